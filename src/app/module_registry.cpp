@@ -1,0 +1,41 @@
+#include "app/module_registry.h"
+
+namespace norvane::app {
+
+const QVector<ModulePageEntry>& modulePages() {
+    static const QVector<ModulePageEntry> pages = {
+        {0, "Calendar", "Calendar", nullptr},
+        {1, "Contacts", "Contacts", nullptr},
+        {2, "ToDoList_Main", "To Do List", nullptr},
+        {3, "Movie_Manager", "Movie Manager", nullptr},
+        {4, "Movie_Collection", "Movie Collection", nullptr},
+        {5, "Book_Collection", "Book Collection", nullptr},
+        {6, "Movie_Browser", "Movie Browser", nullptr},
+        {7, "DVD_Burn", "DVD Burn", nullptr},
+        {8, "Passwords", "Passwords", nullptr},
+        {9, "Credit_Card", "Credit Card", nullptr},
+        {10, "Home_Inventory", "Home Inventory", nullptr},
+        {11, "Budget", "Budget", nullptr},
+        {12, "Outlook_Tab", "Outlook_Tab", nullptr},
+        {13, "Music_Collection", "Music Collection", nullptr},
+        {14, "MP3_Player", "MP3_Player", nullptr},
+        {15, "Diary", "Diary", nullptr},
+        {16, "Car", "Car", nullptr},
+        {17, "Food_Recipes", "Food Recipes", nullptr},
+        {18, "vCard_Creator", "vCard Creator", nullptr},
+        {19, "POPMail_Tab", "POPMail_Tab", nullptr},
+        {20, "Expenses", "Expenses", nullptr},
+        {21, "Game_Manager", "Game Manager", nullptr},
+        {22, "Thumbs", "Thumbs", nullptr},
+        {23, "Rename", "Rename", nullptr},
+        {24, "Album", "Album", nullptr},
+        {25, "Contact_Card", "Contact Card", nullptr},
+        {26, "Software_Main", "Software_Main", nullptr},
+        {27, "Business_Cards", "Business Cards", nullptr},
+        {28, "About", "About", nullptr},
+        {29, "World_Time", "World Time", nullptr},
+    };
+    return pages;
+}
+
+} // namespace norvane::app

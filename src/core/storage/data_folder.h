@@ -1,0 +1,37 @@
+#pragma once
+
+#include "storage/io_result.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace norvane::storage {
+
+// The user's data folder. Modules name their files by the relative paths of the file catalogue
+// ("Contacts\\Contacts.dat"); this is the one place that turns them into real paths.
+class DataFolder {
+public:
+    explicit DataFolder(QString root);
+
+    // $XDG_DATA_HOME/norvane-organizer (~/.local/share/norvane-organizer when unset).
+    static QString defaultRoot();
+    // The shipped starting content: the installed copy beside the program, else the source tree's
+    // data/ folder. NORVANE_STARTING_CONTENT overrides both (tests).
+    static QString startingContentDir();
+
+    const QString& root() const { return m_root; }
+    // "photo\\photo1\\Movie.dat" -> <root>/photo/photo1/Movie.dat
+    QString path(QStringView relative) const;
+    bool exists(QStringView relative) const;
+
+    // Creates the folder (mode 0700) when missing and copies every starting file that is not
+    // there yet; files the user already has are never touched. Lists what was created.
+    IoResult prepare(const QString& startingContent, QStringList* created = nullptr) const;
+    // Puts one starting file back (a file that was missing at start-up).
+    IoResult restoreStartingFile(QStringView relative, const QString& startingContent) const;
+
+private:
+    QString m_root;
+};
+
+} // namespace norvane::storage

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "storage/io_result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace norvane::storage {
+
+// Text files are written as UTF-8; a file that is not valid UTF-8 comes from the Windows program
+// and is read as Windows-1252.
+QString decodeFileText(const QByteArray& bytes);
+QByteArray encodeFileText(const QString& text);
+
+// Reads a whole file. On failure the message names the path and the system's reason.
+IoResult readFileBytes(const QString& path, QByteArray& bytes);
+
+// Every save goes through here: a temporary file renamed over the old one, so a crash or a full
+// disc never leaves a half-written file. `permissions` of 0 keeps the default mode.
+IoResult saveFileAtomically(const QString& path, const QByteArray& bytes, int permissions = 0);
+
+// The message for a file that could not be created, naming the path and the reason.
+QString cannotCreateMessage(const QString& path, const QString& reason);
+
+} // namespace norvane::storage

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace norvane::storage {
+
+// A grid of text cells whose row 0 holds the column captions and every later row one record.
+// Every record module keeps its data in one; the shared file formats and operations work on it.
+// Signals let a view follow changes: bulk changes come as one reset, single cells as cellChanged.
+class RecordTable : public QObject {
+    Q_OBJECT
+public:
+    explicit RecordTable(int columns = 1, int rows = 1, QObject* parent = nullptr);
+
+    int columnCount() const { return m_columns; }
+    int rowCount() const { return m_rows.size(); }
+    void setColumnCount(int columns);
+    void setRowCount(int rows);
+    void setSize(int columns, int rows);
+
+    int fixedRows() const { return m_fixedRows; }
+    int fixedColumns() const { return m_fixedColumns; }
+    void setFixedRows(int rows);
+    void setFixedColumns(int columns);
+
+    // A width of 0 hides the column.
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+    const QVector<int>& columnWidths() const { return m_widths; }
+
+    // When off, a cell holds one line; only tables with memo text turn it on.
+    bool isMultiLine() const { return m_multiLine; }
+    void setMultiLine(bool on) { m_multiLine = on; }
+
+    // An empty text is the same as an absent cell; cells outside the table read as empty and
+    // writes outside it are ignored.
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    QStringList rowCells(int row) const;
+    void setRowCells(int row, const QStringList& cells);
+    bool isRowEmpty(int row, int fromColumn = 0) const;
+
+    int currentColumn() const { return m_currentColumn; }
+    int currentRow() const { return m_currentRow; }
+    void setCurrentCell(int column, int row);
+
+    void insertRow(int row);
+    void removeRow(int row);
+
+    // Shared operations, named as the modules know them.
+    void AppendRecord(const QStringList& values);
+    void DeleteCurrentRecord();
+    void ClearDataRows();
+    void SortOnColumn(int column);
+    // Shows only rows whose cell in `column` (any cell for -1) contains `text`; empty shows all.
+    void NarrowRows(const QString& text, int column);
+
+    // Rows the narrowing leaves visible, in table order; all rows when not narrowed.
+    bool isNarrowed() const { return m_narrowed; }
+    const QVector<int>& visibleRows() const { return m_visible; }
+    bool isRowVisible(int row) const;
+
+    // Groups many changes into one reset for the views (loading a file, sorting, importing).
+    void beginBulkChange();
+    void endBulkChange();
+
+Q_SIGNALS:
+    void aboutToReset();
+    void reset();
+    void cellChanged(int column, int row);
+    void currentCellChanged(int column, int row);
+    void narrowingChanged();
+
+private:
+    void changedWholeTable();
+    void clearNarrowing();
+    void rebuildVisible(const QVector<int>& candidates);
+
+    int m_columns = 1;
+    QVector<QVector<QString>> m_rows;
+    QVector<int> m_widths;
+    int m_fixedRows = 1;
+    int m_fixedColumns = 0;
+    bool m_multiLine = false;
+    int m_currentColumn = 0;
+    int m_currentRow = 0;
+    int m_bulkDepth = 0;
+
+    bool m_narrowed = false;
+    int m_narrowColumn = -1;
+    QString m_narrowText;
+    QVector<QVector<int>> m_narrowSteps; // visible rows after each typed character
+    QVector<int> m_visible;
+};
+
+// The process-wide date separator used by SortOnColumn's date comparison.
+QChar dateSeparator();
+
+} // namespace norvane::storage

@@ -1,0 +1,27 @@
+#pragma once
+
+// Hooks that the navigation, the menus and the launcher call. The module that owns the behaviour
+// registers the hook with ShellContext::registerAction; until it does, the shell falls back to
+// showing the module's page. Arguments travel as a QVariant (a QPoint for panel positions).
+namespace norvane::gui::actions {
+
+inline constexpr char OpenOutlook[] = "Outlook_Tab/openOutlook";
+inline constexpr char OpenCreditCardPanel[] = "Credit_Card/openPasswordPanel"; // QPoint
+inline constexpr char OpenPasswordPanel[] = "Passwords/openPasswordPanel";     // QPoint
+inline constexpr char OpenRental[] = "Movie_Manager/openRental";
+inline constexpr char FastCalendar[] = "Calendar/fastCalendar";
+inline constexpr char ShowBurnPanel[] = "DVD_Burn/showBurnPanel";
+inline constexpr char ShowCarFirstPage[] = "Car/showCar1";
+inline constexpr char OpenCalendarMaker[] = "CalendarMaker/open"; // bool: hide the main window
+inline constexpr char ShowToDoSidePanel[] = "ToDoList_Main/showSidePanel";
+inline constexpr char StartSlideShow[] = "Movie_Collection/startSlideShow";
+inline constexpr char StartSlideShowFromMenu[] = "Movie_Collection/startSlideShowMenu";
+inline constexpr char StopSlideShow[] = "Movie_Collection/stopSlideShow";
+inline constexpr char ResetBrowser[] = "Movie_Browser/reset";
+inline constexpr char ShowPdfCreator[] = "Movie_Browser/showPdf";
+inline constexpr char MoneyExchange[] = "Movie_Browser/moneyExchange";
+inline constexpr char WorldTime[] = "World_Time/show";
+inline constexpr char QuickNotes[] = "Shell/quickNotes"; // QPoint
+inline constexpr char CheckForUpdates[] = "Shell/checkForUpdates";
+
+} // namespace norvane::gui::actions

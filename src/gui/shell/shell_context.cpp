@@ -1,0 +1,7 @@
+#include "gui/shell/shell_context.h"
+
+namespace norvane::gui {
+
+ShellContext::~ShellContext() = default;
+
+} // namespace norvane::gui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/shell/stored_file.h"
+#include "storage/data_folder.h"
+
+#include <QObject>
+#include <QVariant>
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace norvane::gui {
+
+// What a module page may ask of the main window. Pages get it at construction; they never see the
+// main window's class. Signals carry the window's life events to the modules that care.
+class ShellContext : public QObject {
+    Q_OBJECT
+public:
+    using Action = std::function<void(const QVariant&)>;
+
+    using QObject::QObject;
+    ~ShellContext() override;
+
+    virtual const storage::DataFolder& dataFolder() const = 0;
+
+    // Files read at start-up and written at shutdown, at their place in the shell's order.
+    virtual void addStoredFile(StoredFile file) = 0;
+
+    // Brings a page (by object name, "Movie_Manager") on screen.
+    virtual void showPage(const QString& pageName) = 0;
+    virtual void registerAction(const QString& name, Action action) = 0;
+    // Runs a registered hook; returns false when no module registered it.
+    virtual bool triggerAction(const QString& name, const QVariant& argument = {}) = 0;
+
+    // The drop-down menu of a module's menu button ("Movie_Manager" -> the movie menu).
+    virtual void setModuleMenu(const QString& pageName, QMenu* menu) = 0;
+
+    // Shows an error in the standard error box (or collects it during start-up).
+    virtual void reportError(const QString& message) = 0;
+
+    // Parent for floating panels and dialogs of the main window; may be null in tests.
+    virtual QWidget* mainWindow() const = 0;
+    // The secondary windows created at start ("TPrint_Pr", "TRental1"); null until created.
+    virtual QWidget* secondaryWindow(const QString& objectName) const = 0;
+
+Q_SIGNALS:
+    void mainWindowShown();     // first show of the main window
+    void mainWindowActivated(); // every activation
+    void aboutToShutDown();     // before the shutdown writes
+    void formStyleChanged(const QString& styleName);
+};
+
+} // namespace norvane::gui
