@@ -14,6 +14,9 @@ struct StoredFile {
     QString relativePath;
     std::function<storage::IoResult(const QString& path)> load;
     std::function<storage::IoResult(const QString& path)> save;
+    // A missing file is first restored from the starting content; when there is none, `load` is
+    // skipped unless this is set (the module then handles the missing file itself).
+    bool loadWhenMissing = false;
 };
 
 } // namespace norvane::gui
