@@ -37,6 +37,23 @@ void BasicShellContext::reportError(const QString& message) {
     Q_EMIT errorReported(message);
 }
 
+void BasicShellContext::setNavigationPanel(int panelIndex, QWidget* content) {
+    m_navigationPanels.insert(panelIndex, content);
+    Q_EMIT navigationPanelSet(panelIndex, content);
+}
+
+void BasicShellContext::setBottomSlidePanel(QWidget* panel) {
+    m_bottomPanel = panel;
+    Q_EMIT bottomSlidePanelSet(panel);
+}
+
+void BasicShellContext::setFormStyle(const QString& style) {
+    if (style == m_formStyle)
+        return;
+    m_formStyle = style;
+    Q_EMIT formStyleChanged(style);
+}
+
 QWidget* BasicShellContext::secondaryWindow(const QString& objectName) const {
     for (QWidget* w : m_secondary)
         if (w && w->objectName() == objectName)

@@ -22,10 +22,16 @@ public:
     bool triggerAction(const QString& name, const QVariant& argument = {}) override;
     void setModuleMenu(const QString& pageName, QMenu* menu) override;
     void reportError(const QString& message) override;
+    void setNavigationPanel(int panelIndex, QWidget* content) override;
+    void setBottomSlidePanel(QWidget* panel) override;
+    QString formStyle() const override { return m_formStyle; }
     QWidget* mainWindow() const override { return m_mainWindow; }
     QWidget* secondaryWindow(const QString& objectName) const override;
 
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
+    void setFormStyle(const QString& style);
+    QWidget* navigationPanel(int panelIndex) const { return m_navigationPanels.value(panelIndex); }
+    QWidget* bottomSlidePanel() const { return m_bottomPanel; }
     void addSecondaryWindow(QWidget* window);
 
     // Every stored file with this relative path, in the order modules added them.
@@ -40,6 +46,8 @@ public:
 
 Q_SIGNALS:
     void pageRequested(const QString& pageName);
+    void navigationPanelSet(int panelIndex, QWidget* content);
+    void bottomSlidePanelSet(QWidget* panel);
     void errorReported(const QString& message);
 
 private:
@@ -49,6 +57,9 @@ private:
     QHash<QString, QMenu*> m_menus;
     QVector<QWidget*> m_secondary;
     QWidget* m_mainWindow = nullptr;
+    QHash<int, QWidget*> m_navigationPanels;
+    QWidget* m_bottomPanel = nullptr;
+    QString m_formStyle = QStringLiteral("tsOffice2010Black");
     QStringList m_shownPages;
     QStringList m_errors;
 };

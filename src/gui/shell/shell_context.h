@@ -36,6 +36,15 @@ public:
     // The drop-down menu of a module's menu button ("Movie_Manager" -> the movie menu).
     virtual void setModuleMenu(const QString& pageName, QMenu* menu) = 0;
 
+    // Content of one panel of the navigation bar (0 calendar, 1 contacts, 2 to-do, 3 movie
+    // manager, 4 slide show, 5 books); the shell owns the bar, the module owns what is in it.
+    virtual void setNavigationPanel(int panelIndex, QWidget* content) = 0;
+    // The panel that slides up from the bottom of the module area (reminder notes).
+    virtual void setBottomSlidePanel(QWidget* panel) = 0;
+    // The form style now applied to the main window ("tsOffice2010Black"); windows created later
+    // copy it, and formStyleChanged tells of changes.
+    virtual QString formStyle() const = 0;
+
     // Shows an error in the standard error box (or collects it during start-up).
     virtual void reportError(const QString& message) = 0;
 
