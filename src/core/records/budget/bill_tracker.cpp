@@ -17,8 +17,9 @@ namespace {
 // Keeps a file that could not be read beside it ("Budget.csv.unreadable", then ".unreadable-2"
 // ...) so that saving the table afresh never destroys what the user had.
 IoResult keepUnreadableCopy(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return IoResult::success();
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() == 0)
+        return IoResult::success(); // nothing in it to lose
     QString copy = path + QStringLiteral(".unreadable");
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = path + QStringLiteral(".unreadable-%1").arg(n);

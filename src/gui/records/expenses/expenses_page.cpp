@@ -92,10 +92,12 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     sheetLayout->addWidget(m_view, 1);
     sheetLayout->addWidget(m_footer);
     m_chart = new ExpenseMonthChart(splitter);
+    m_chart->setMinimumHeight(160);
     splitter->addWidget(sheetBox);
     splitter->addWidget(m_chart);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({480, 220});
     layout->addWidget(splitter, 1);
 
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged,

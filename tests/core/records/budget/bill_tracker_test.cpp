@@ -153,12 +153,14 @@ TEST_F(BillTrackerTest, PickListsAddAndDeleteRewriteTheirFiles) {
 
 TEST_F(BillTrackerTest, UnreadableTableIsKeptBesideTheNewOne) {
     {
+        // Reading stops at the first NUL, so this reads as an empty file.
         QFile f(tablePath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)); // empty: "File is empty"
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\0Gas,9.99\r\n", 11));
     }
     EXPECT_FALSE(tracker.loadTable(tablePath).ok);
     tracker.addBill(bill("1/1/2026", "Gas", "9.99"));
-    EXPECT_TRUE(QFile::exists(tablePath + ".unreadable"));
+    EXPECT_EQ(fileBytes(tablePath + ".unreadable"), QByteArray("\0Gas,9.99\r\n", 11));
     tracker.addBill(bill("1/2/2026", "Gas", "9.99"));
     EXPECT_FALSE(QFile::exists(tablePath + ".unreadable-2")); // only the first save keeps a copy
 }
