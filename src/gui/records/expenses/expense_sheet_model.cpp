@@ -65,8 +65,10 @@ bool ExpenseSheetModel::setData(const QModelIndex& index, const QVariant& value,
 }
 
 Qt::ItemFlags ExpenseSheetModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags; // the shared model would call the root editable
     Qt::ItemFlags f = RecordTableModel::flags(index);
-    if (index.isValid() && ExpenseSheet::isComputedCell(index.column(), tableRow(index.row())))
+    if (ExpenseSheet::isComputedCell(index.column(), tableRow(index.row())))
         f &= ~Qt::ItemIsEditable;
     return f;
 }

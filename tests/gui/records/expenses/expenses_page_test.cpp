@@ -7,6 +7,7 @@
 #include "records/expenses/expense_sheet.h"
 #include "storage/html_export.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,11 @@ private Q_SLOTS:
 
     void rowColoursAndReadOnlyTotals() {
         Fixture f(m_dir.path());
+        QAbstractItemModelTester tester(f.model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.page->sheet().table().setCell(1, 8, "12");
+        f.page->sheet().recalculate();
+        f.page->sheet().clearAll();
         QCOMPARE(f.model->data(f.cell(5, 1), Qt::BackgroundRole).value<QColor>(),
                  QColor(238, 149, 21));
         QCOMPARE(f.model->data(f.cell(0, 3), Qt::BackgroundRole).value<QColor>(),
