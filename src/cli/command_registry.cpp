@@ -3,9 +3,12 @@
 namespace norvane::cli {
 
 // Each command group lives in its own folder under src/cli and declares its runner here.
+int runTodoCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
-    static const QVector<CommandGroup> groups = {};
+    static const QVector<CommandGroup> groups = {
+        {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
+    };
     return groups;
 }
 
