@@ -15,6 +15,9 @@ QString reminderAlertText(const QDateTime& now, const QString& notes) {
 }
 
 QString reminderSaveFileName(const QString& chosen) {
+    // A name that already ends in ".txt" is not given a second one.
+    if (chosen.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        return chosen;
     return chosen + QStringLiteral(".txt");
 }
 

@@ -11,7 +11,7 @@ inline constexpr char ReminderFile[] = "Reminder.dat";
 // "<br>" when the notes are not blank. The notes go in as they are: they may hold markup.
 QString reminderAlertText(const QDateTime& now, const QString& notes);
 
-// "Save" and "Save As" write the chosen name followed by ".txt".
+// "Save" and "Save As" write the chosen name followed by ".txt" (unless it already ends so).
 QString reminderSaveFileName(const QString& chosen);
 
 } // namespace norvane::calendar

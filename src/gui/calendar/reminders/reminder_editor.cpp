@@ -5,6 +5,7 @@
 
 #include <QDragEnterEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -35,7 +36,7 @@ ReminderEditor::ReminderEditor(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void ReminderEditor::applyMetrics() {
-    setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * TabSize);
+    setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * TabSize);
 }
 
 QStringList ReminderEditor::lines() const {
@@ -203,7 +204,7 @@ QString ReminderEditor::toHtmlPage() const {
 
 int ReminderEditor::rightMarginX() const {
     return int(contentOffset().x() + document()->documentMargin() +
-               fontMetrics().horizontalAdvance(QLatin1Char(' ')) * RightMarginColumn);
+               QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * RightMarginColumn);
 }
 
 void ReminderEditor::paintEvent(QPaintEvent* event) {

@@ -45,7 +45,9 @@ TEST(ReminderAlertTextMorning, UsesTwelveHourClock) {
 
 TEST(ReminderSaveFileName, AppendsTxt) {
     EXPECT_EQ(reminderSaveFileName(QStringLiteral("/tmp/notes")), QStringLiteral("/tmp/notes.txt"));
-    EXPECT_EQ(reminderSaveFileName(QStringLiteral("a.txt")), QStringLiteral("a.txt.txt"));
+    EXPECT_EQ(reminderSaveFileName(QStringLiteral("a.txt")), QStringLiteral("a.txt"));
+    EXPECT_EQ(reminderSaveFileName(QStringLiteral("a.TXT")), QStringLiteral("a.TXT"));
+    EXPECT_EQ(reminderSaveFileName(QStringLiteral("a.md")), QStringLiteral("a.md.txt"));
 }
 
 } // namespace
