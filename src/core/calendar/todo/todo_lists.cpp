@@ -149,13 +149,15 @@ storage::IoResult TodoList::load(const QString& path) {
     const storage::IoResult result = ReadTodoFile(items, path);
     // Only a file that is there and could not be read is protected; a missing one is created.
     m_fileKept = !result && QFileInfo::exists(path);
+    m_loaded = bool(result);
     return result;
 }
 
 storage::IoResult TodoList::save(const QString& path, bool* skipped) const {
+    const bool neverRead = !m_loaded && QFileInfo::exists(path);
     if (skipped)
-        *skipped = m_fileKept;
-    if (m_fileKept)
+        *skipped = m_fileKept || neverRead;
+    if (m_fileKept || neverRead)
         return storage::IoResult::failure(
             QStringLiteral("The to-do list file \"%1\" could not be read, so it is kept as it is "
                            "and the list was not saved.")
@@ -168,12 +170,13 @@ storage::IoResult loadAppointmentsList(TodoList& list, const QString& ownPath,
     if (QFileInfo::exists(ownPath))
         return list.load(ownPath);
     list.m_fileKept = false;
+    // The own file does not exist, so saving can lose nothing: a legacy file that cannot be read
+    // leaves an empty list, and the legacy file itself is never written.
+    list.m_loaded = true;
     if (!QFileInfo::exists(legacyPath)) {
         list.items.clear();
         return storage::IoResult::success();
     }
-    // A legacy file that cannot be read leaves an empty list; the own file is written at the next
-    // save and the legacy one is never written, so nothing is lost.
     return ReadTodoFile(list.items, legacyPath);
 }
 

@@ -61,6 +61,8 @@ public:
 private:
     friend storage::IoResult loadAppointmentsList(TodoList&, const QString&, const QString&);
     bool m_fileKept = false;
+    // A list never read (start-up stopped before it) must not replace its file with nothing.
+    bool m_loaded = false;
 };
 
 // Reads the "Appointments" list from its own file; while that does not exist, from the legacy

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -51,7 +53,21 @@ ReminderPanel::ReminderPanel(QWidget* parent) : QFrame(parent) {
     m_bar = new QToolBar(panel);
     m_bar->setObjectName(QStringLiteral("ReminderButtonBar"));
     auto button = [this](const QString& hint, QKeySequence key, auto&& slot) {
-        QAction* a = m_bar->addAction(hint);
+        // Theme icons where the desktop has them; the hint shows as text otherwise.
+        static const QHash<QString, QString> icons = {{"New", "document-new"},
+                                                      {"Open", "document-open"},
+                                                      {"Save", "document-save"},
+                                                      {"Cut", "edit-cut"},
+                                                      {"Copy", "edit-copy"},
+                                                      {"Paste", "edit-paste"},
+                                                      {"Undo", "edit-undo"},
+                                                      {"Redo", "edit-redo"},
+                                                      {"Find", "edit-find"},
+                                                      {"Find and replace", "edit-find-replace"},
+                                                      {"Print", "document-print"},
+                                                      {"Export to HTML", "text-html"},
+                                                      {"Copy as HTML to clipboard", "edit-copy"}};
+        QAction* a = m_bar->addAction(QIcon::fromTheme(icons.value(hint)), hint);
         a->setObjectName(hint);
         a->setToolTip(hint);
         if (!key.isEmpty()) {

@@ -86,8 +86,14 @@ TodoEntryPanel::TodoEntryPanel(QWidget* parent) : QFrame(parent) {
     add->setObjectName(QStringLiteral("AddButton"));
     auto* edit = new QPushButton(QStringLiteral("Edit"), this);
     edit->setObjectName(QStringLiteral("EditButton"));
-    connect(add, &QPushButton::clicked, this, [this] { m_addMenu->popup(QCursor::pos()); });
-    connect(edit, &QPushButton::clicked, this, [this] { m_editMenu->popup(QCursor::pos()); });
+    // At the mouse; from the keyboard, under the button.
+    auto popupAt = [](QMenu* menu, QPushButton* button) {
+        const bool mouseOnButton = button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+        menu->popup(mouseOnButton ? QCursor::pos()
+                                  : button->mapToGlobal(QPoint(0, button->height())));
+    };
+    connect(add, &QPushButton::clicked, this, [=, this] { popupAt(m_addMenu, add); });
+    connect(edit, &QPushButton::clicked, this, [=, this] { popupAt(m_editMenu, edit); });
     buttons->addWidget(add);
     buttons->addWidget(edit);
     layout->addLayout(buttons);

@@ -11,6 +11,7 @@
 
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -62,9 +63,12 @@ TodoListPage::TodoListPage(ShellContext& shell, QWidget* parent)
     connect(m_panel, &TodoEntryPanel::editRequested, this, &TodoListPage::editItem);
 
     shell.setNavigationPanel(2, buildNavigationPanel());
-    shell.registerAction(QLatin1String(actions::ShowToDoSidePanel), [this](const QVariant&) {
-        m_shell.showPage(QStringLiteral("ToDoList_Main"));
-        showSidePanel();
+    QPointer<TodoListPage> self(this);
+    shell.registerAction(QLatin1String(actions::ShowToDoSidePanel), [self](const QVariant&) {
+        if (!self)
+            return;
+        self->m_shell.showPage(QStringLiteral("ToDoList_Main"));
+        self->showSidePanel();
     });
 }
 

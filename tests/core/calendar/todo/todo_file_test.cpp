@@ -258,6 +258,20 @@ TEST_F(TodoFolder, UnreadableFileIsNeverOverwritten) {
     EXPECT_EQ(bytesOf("ToDoList5a.dat"), validFile().left(30));
 }
 
+TEST_F(TodoFolder, ListNeverReadKeepsItsFile) {
+    put("ToDoList8a.dat", {sampleItem("user's")});
+    const QByteArray before = bytesOf("ToDoList8a.dat");
+    TodoList list; // start-up stopped before this list was read
+    bool skipped = false;
+    EXPECT_FALSE(list.save(path("ToDoList8a.dat"), &skipped));
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(bytesOf("ToDoList8a.dat"), before);
+    ASSERT_TRUE(list.load(path("ToDoList8a.dat")));
+    list.items.clear();
+    EXPECT_TRUE(list.save(path("ToDoList8a.dat")));
+    EXPECT_EQ(bytesOf("ToDoList8a.dat"), QByteArray(4, '\0'));
+}
+
 TEST_F(TodoFolder, MissingFileIsCreatedAtSave) {
     TodoList list;
     EXPECT_FALSE(list.load(path("ToDoList3a.dat")));
