@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -34,9 +35,18 @@ TodoEntryPanel::TodoEntryPanel(QWidget* parent) : QFrame(parent) {
     setMaximumWidth(320);
 
     auto* layout = new QVBoxLayout(this);
+    auto* titleRow = new QHBoxLayout;
     auto* title = new QLabel(QStringLiteral("To Do List"), this);
     title->setStyleSheet(QStringLiteral("font-weight: bold"));
-    layout->addWidget(title);
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("ToDoSidePanelClose"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setToolTip(QStringLiteral("Hide"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &QWidget::hide);
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(close);
+    layout->addLayout(titleRow);
 
     m_category = new QComboBox(this);
     m_category->setObjectName(QStringLiteral("ComboBox1_ToDo"));
