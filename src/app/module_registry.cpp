@@ -1,5 +1,6 @@
 #include "app/module_registry.h"
 
+#include "gui/calendar/todo/todo_list_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/expenses/expenses_page.h"
 
@@ -9,7 +10,7 @@ const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
         {0, "Calendar", "Calendar", nullptr},
         {1, "Contacts", "Contacts", nullptr},
-        {2, "ToDoList_Main", "To Do List", nullptr},
+        {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", nullptr},
         {4, "Movie_Collection", "Movie Collection", nullptr},
         {5, "Book_Collection", "Book Collection", nullptr},
