@@ -1,11 +1,16 @@
 #include "cli/cli_command.h"
+#include "cli/commatext/commatext_command.h"
+#include "cli/table/table_command.h"
 
 namespace norvane::cli {
 
 // Each command group lives in its own folder under src/cli and declares its runner here.
 
 const QVector<CommandGroup>& commandGroups() {
-    static const QVector<CommandGroup> groups = {};
+    static const QVector<CommandGroup> groups = {
+        {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
+        {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
+    };
     return groups;
 }
 
