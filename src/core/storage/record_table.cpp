@@ -366,6 +366,7 @@ void RecordTable::rebuildVisible(const QVector<int>& candidates) {
 }
 
 void RecordTable::NarrowRows(const QString& text, int column) {
+    Q_EMIT narrowingAboutToChange();
     if (text.isEmpty()) {
         clearNarrowing();
         Q_EMIT narrowingChanged();

@@ -74,6 +74,8 @@ Q_SIGNALS:
     void reset();
     void cellChanged(int column, int row);
     void currentCellChanged(int column, int row);
+    // Sent before NarrowRows changes the visible rows, so views can start their reset first.
+    void narrowingAboutToChange();
     void narrowingChanged();
 
 private:
