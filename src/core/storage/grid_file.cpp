@@ -201,7 +201,7 @@ IoResult WriteGridFile(const RecordTable& table, const QString& path) {
 IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
                        const QString& pathForMessages) {
     // Far beyond any real table; a larger count means a damaged file, not a request for gigabytes.
-    constexpr int kMaxColumns = 1 << 16;
+    constexpr int kMaxColumns = 0xFFFF; // a row keeps its cell count in one QChar
     constexpr int kMaxRows = 1 << 24;
     const QString decoded = decodeFileText(bytes);
     const QStringView text(decoded);
