@@ -360,7 +360,8 @@ IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
 
 IoResult ReadCsvFile(RecordTable& table, const QString& path) {
     QByteArray bytes;
-    if (auto read = readFileBytes(path, bytes); !read)
+    std::shared_ptr<void> mapping;
+    if (auto read = mapFileBytes(path, bytes, mapping); !read)
         return read;
     return readCsvBytes(table, bytes);
 }

@@ -33,6 +33,26 @@ IoResult readFileBytes(const QString& path, QByteArray& bytes) {
     return IoResult::success();
 }
 
+IoResult mapFileBytes(const QString& path, QByteArray& bytes, std::shared_ptr<void>& keep) {
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return IoResult::failure(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file->errorString()));
+    const qint64 size = file->size();
+    if (size > 0) {
+        if (uchar* mapped = file->map(0, size)) {
+            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
+            keep = file;
+            return IoResult::success();
+        }
+    }
+    bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
+        return IoResult::failure(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(path, file->errorString()));
+    return IoResult::success();
+}
+
 QString cannotCreateMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
 }

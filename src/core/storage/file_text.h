@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 namespace norvane::storage {
 
@@ -14,6 +15,10 @@ QByteArray encodeFileText(const QString& text);
 
 // Reads a whole file. On failure the message names the path and the system's reason.
 IoResult readFileBytes(const QString& path, QByteArray& bytes);
+
+// Reads a whole file for decoding without copying it: the bytes are the file mapped into memory
+// where possible (big tables load faster), else read. `keep` owns whatever backs `bytes`.
+IoResult mapFileBytes(const QString& path, QByteArray& bytes, std::shared_ptr<void>& keep);
 
 // Every save goes through here: a temporary file renamed over the old one, so a crash or a full
 // disc never leaves a half-written file. `permissions` of 0 keeps the default mode.

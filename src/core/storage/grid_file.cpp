@@ -264,7 +264,8 @@ IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
 
 IoResult ReadGridFile(RecordTable& table, const QString& path) {
     QByteArray bytes;
-    if (auto read = readFileBytes(path, bytes); !read)
+    std::shared_ptr<void> mapping;
+    if (auto read = mapFileBytes(path, bytes, mapping); !read)
         return read;
     return readGridBytes(table, bytes, path);
 }

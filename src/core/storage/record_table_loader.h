@@ -43,8 +43,8 @@ public:
         while (count > 0 && m_ends[count - 1] == (count == 1 ? 0 : m_ends[count - 2]))
             --count;
         m_table.m_rows[m_row].data = RecordTable::Row::build(m_text, m_ends.constData(), count);
-        m_text.clear();
-        m_ends.clear();
+        m_text.truncate(0); // keeps the buffer for the next row
+        m_ends.resize(0);
         m_row = -1;
         m_lastColumn = -1;
     }
