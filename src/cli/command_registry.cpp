@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 #include "cli/commatext/commatext_command.h"
+#include "cli/datafolder/datafolder_command.h"
 #include "cli/table/table_command.h"
 
 namespace norvane::cli {
@@ -10,6 +11,8 @@ const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
+        {"datafolder", "show or fill the data folder with the starting content",
+         runDataFolderCommand},
     };
     return groups;
 }

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,4 +166,19 @@ TEST_F(CliTest, UsageErrors) {
     EXPECT_EQ(runCli({"table"}).exitCode, 2);
     EXPECT_EQ(runCli({"table", "dump"}).exitCode, 2);
     EXPECT_EQ(runCli({"table", "convert", "a"}).exitCode, 2);
+}
+
+TEST_F(CliTest, DataFolderPrepareFillsANewFolder) {
+    const QString root = path("new/data");
+    const CliRun run = runCli({"--data-dir", root, "datafolder", "prepare"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray created = QJsonDocument::fromJson(run.out).array();
+    EXPECT_TRUE(created.contains("Contacts/Contacts.dat"));
+    EXPECT_TRUE(QFile::exists(root + "/Contacts/Contacts.dat"));
+    EXPECT_TRUE(QFileInfo(root + "/Card_Photos/photos").isDir());
+
+    const CliRun again = runCli({"--data-dir", root, "datafolder", "prepare"});
+    EXPECT_EQ(again.out, "[]\n");
+    const CliRun info = runCli({"--data-dir", root, "datafolder", "info"});
+    EXPECT_EQ(QJsonDocument::fromJson(info.out).object()["root"].toString(), root);
 }
