@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <memory>
 
 namespace norvane::storage {
@@ -12,6 +13,22 @@ namespace norvane::storage {
 // and is read as Windows-1252.
 QString decodeFileText(const QByteArray& bytes);
 QByteArray encodeFileText(const QString& text);
+
+// Decodes a file's text piece by piece (line by line) into one reusable buffer, with the same
+// choice as decodeFileText: UTF-8 when the whole file is valid UTF-8, else Windows-1252. Big
+// tables load without a second, decoded copy of the whole file in memory.
+class FileTextDecoder {
+public:
+    explicit FileTextDecoder(QByteArrayView wholeFile);
+    // The decoded text of `piece` (a part of the file); valid until the next call.
+    QStringView decode(QByteArrayView piece);
+
+private:
+    bool m_utf8 = true;
+    QStringDecoder m_utf8Decoder;
+    QStringDecoder m_ansi;
+    QString m_buffer;
+};
 
 // Reads a whole file. On failure the message names the path and the system's reason.
 IoResult readFileBytes(const QString& path, QByteArray& bytes);
