@@ -1,4 +1,6 @@
 #include "app/module_registry.h"
+#include "gui/records/credit_cards/credit_card_page.h"
+#include "gui/records/passwords/password_page.h"
 
 namespace norvane::app {
 
@@ -12,8 +14,8 @@ const QVector<ModulePageEntry>& modulePages() {
         {5, "Book_Collection", "Book Collection", nullptr},
         {6, "Movie_Browser", "Movie Browser", nullptr},
         {7, "DVD_Burn", "DVD Burn", nullptr},
-        {8, "Passwords", "Passwords", nullptr},
-        {9, "Credit_Card", "Credit Card", nullptr},
+        {8, "Passwords", "Passwords", gui::createPasswordPage},
+        {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
         {10, "Home_Inventory", "Home Inventory", nullptr},
         {11, "Budget", "Budget", nullptr},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
