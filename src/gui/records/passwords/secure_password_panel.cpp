@@ -3,6 +3,7 @@
 #include "gui/widgets/message_boxes.h"
 #include "records/secure_store/secure_table_store.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,15 @@
 namespace norvane::gui {
 
 namespace {
+
+// Deriving the key takes a noticeable moment; the cursor says so.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 QLineEdit* passwordField(const char* name, QWidget* parent) {
     auto* field = new QLineEdit(parent);
@@ -138,7 +148,10 @@ void SecurePasswordPanel::acceptEntry() {
     const QString typed = m_entry->text();
     clearFields();
     hide();
-    const auto result = m_store.unlock(typed);
+    auto result = [&] {
+        BusyCursor busy;
+        return m_store.unlock(typed);
+    }();
     if (!result.ok()) {
         showError(parentWidget(), result.message);
         return;
@@ -150,7 +163,10 @@ void SecurePasswordPanel::acceptEntry() {
 
 void SecurePasswordPanel::acceptChange() {
     const bool first = m_store.state() == records::SecureTableStore::State::NoPassword;
-    const auto result = m_store.setPassword(m_newPassword->text(), m_confirm->text());
+    auto result = [&] {
+        BusyCursor busy;
+        return m_store.setPassword(m_newPassword->text(), m_confirm->text());
+    }();
     if (result.outcome == records::SecureTableStore::Outcome::Mismatch ||
         result.outcome == records::SecureTableStore::Outcome::EmptyPassword) {
         // The panel stays open so the user can type the two fields again.
