@@ -155,6 +155,9 @@ QWidget* CreditCardPage::buildEntryArea() {
         grid->addWidget(new QLabel(QLatin1String(column.label), m_entryArea), row, pair * 2);
         grid->addWidget(field, row, pair * 2 + 1);
     }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
     m_comments = new QPlainTextEdit(m_entryArea);
     m_comments->setObjectName(QStringLiteral("CrediMemo"));
     grid->addWidget(new QLabel(QStringLiteral("Comments:"), m_entryArea), 0, 4);

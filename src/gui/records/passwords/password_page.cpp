@@ -295,6 +295,8 @@ void PasswordPage::tableClicked(int column, int row) {
 
 void PasswordPage::cellsChanged() {
     m_information->clear();
+    // The information panel comes out; bringing the add panel out again shows its fields.
+    m_toolPanels->setCurrentWidget(m_infoPanel);
     m_addPanel->hide();
     m_information->show();
 }
