@@ -73,9 +73,13 @@ storage::IoResult SecureTableStore::loadPasswordFile() {
     const QByteArray firstLine = bytes.left(bytes.indexOf('\n')).trimmed();
     if (secure_box::isPasswordHash(firstLine)) {
         m_storedHash = firstLine;
-    } else if (!bytes.isEmpty()) {
-        m_legacyPassword = storage::decodeFileText(bytes);
-        m_hasLegacyPassword = true;
+    } else {
+        // A file holding nothing but line breaks is an empty memo: no password was ever chosen.
+        const QString text = storage::decodeFileText(bytes);
+        if (!QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).isEmpty()) {
+            m_legacyPassword = text;
+            m_hasLegacyPassword = true;
+        }
     }
     wipe(bytes);
     return storage::IoResult::success();

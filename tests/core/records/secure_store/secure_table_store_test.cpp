@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -255,4 +256,24 @@ TEST_F(StoreFixture, LaterFormatVersionIsRefusedUntouched) {
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_TRUE(result.message.contains("later version")) << qPrintable(result.message);
     EXPECT_EQ(readAll(datPath()), bytes);
+}
+
+TEST_F(StoreFixture, PasswordFileOfAnEmptyMemoMeansNoPasswordYet) {
+    writeAll(iniPath(), "\r\n");
+    open();
+    EXPECT_EQ(m_store->state(), State::NoPassword);
+    EXPECT_TRUE(m_store->setPassword("chosen", "chosen").ok());
+}
+
+TEST_F(StoreFixture, UnreadablePasswordFileIsNeverOverwritten) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Secret.ini")); // exists, cannot be read as a file
+    m_table = std::make_unique<RecordTable>(2, 2);
+    m_store = std::make_unique<SecureTableStore>(*m_table, DataFolder(m_dir.path()), "Secret.ini",
+                                                 "Secret.dat", KdfLimits::minimum());
+    EXPECT_FALSE(m_store->loadPasswordFile());
+    EXPECT_EQ(m_store->state(), State::Locked);
+    EXPECT_EQ(m_store->setPassword("new", "new").outcome, Outcome::Failed);
+    EXPECT_EQ(m_store->unlock("new").outcome, Outcome::Failed);
+    EXPECT_FALSE(QFile::exists(datPath()));
+    EXPECT_TRUE(QFileInfo(iniPath()).isDir());
 }
