@@ -1,10 +1,10 @@
 #include "app/module_registry.h"
-#include "gui/records/credit_cards/credit_card_page.h"
-#include "gui/records/passwords/password_page.h"
 
 #include "gui/calendar/todo/todo_list_page.h"
 #include "gui/records/budget/budget_page.h"
+#include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
+#include "gui/records/passwords/password_page.h"
 
 namespace norvane::app {
 
