@@ -2,7 +2,9 @@
 
 #include "gui/calendar/todo/todo_list_page.h"
 #include "gui/records/budget/budget_page.h"
+#include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
+#include "gui/records/passwords/password_page.h"
 
 namespace norvane::app {
 
@@ -16,8 +18,8 @@ const QVector<ModulePageEntry>& modulePages() {
         {5, "Book_Collection", "Book Collection", nullptr},
         {6, "Movie_Browser", "Movie Browser", nullptr},
         {7, "DVD_Burn", "DVD Burn", nullptr},
-        {8, "Passwords", "Passwords", nullptr},
-        {9, "Credit_Card", "Credit Card", nullptr},
+        {8, "Passwords", "Passwords", gui::createPasswordPage},
+        {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
         {10, "Home_Inventory", "Home Inventory", nullptr},
         {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
