@@ -6,9 +6,14 @@
 namespace norvane::cli {
 
 // Each command group lives in its own folder under src/cli and declares its runner here.
+int runExpensesCommand(const CommandInput& input);
+int runTodoCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
+        {"expenses", "evaluate an expenses cell or print an expenses file's totals",
+         runExpensesCommand},
+        {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
         {"datafolder", "show or fill the data folder with the starting content",
