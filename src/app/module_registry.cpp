@@ -1,10 +1,12 @@
 #include "app/module_registry.h"
 
+#include "gui/calendar/planner/calendar_page.h"
+
 namespace norvane::app {
 
 const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
-        {0, "Calendar", "Calendar", nullptr},
+        {0, "Calendar", "Calendar", &gui::CalendarPage::create},
         {1, "Contacts", "Contacts", nullptr},
         {2, "ToDoList_Main", "To Do List", nullptr},
         {3, "Movie_Manager", "Movie Manager", nullptr},
