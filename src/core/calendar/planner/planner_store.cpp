@@ -120,13 +120,16 @@ IoResult PlannerStore::open(const QString& path) {
     if (info.exists() && !info.isFile())
         return IoResult::failure(
             QStringLiteral("Cannot open database \"%1\": not a file").arg(path));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(path);
-    if (!db.open()) {
-        const QString message = db.lastError().text();
-        db = QSqlDatabase();
+    QString openError;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(path);
+        if (!db.open())
+            openError = db.lastError().text();
+    }
+    if (!openError.isNull()) {
         QSqlDatabase::removeDatabase(m_connection);
-        return failure(QStringLiteral("open"), message);
+        return failure(QStringLiteral("open"), openError);
     }
     m_open = true;
     IoResult created = createSchema();
@@ -134,6 +137,7 @@ IoResult PlannerStore::open(const QString& path) {
         close();
         return created;
     }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery span(db);
     span.setForwardOnly(true);
     if (span.exec(

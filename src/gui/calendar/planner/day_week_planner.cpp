@@ -246,16 +246,38 @@ void DayWeekPlanner::paintEvent(QPaintEvent*) {
     paintPlanner(p, viewGeometry(), false);
 }
 
-void DayWeekPlanner::render(QPainter& painter, const QRect& target) const {
+void DayWeekPlanner::render(QPainter& painter, const QRect& target, int firstRow,
+                            int lastRow) const {
+    if (lastRow < 0 || lastRow >= rowCount())
+        lastRow = rowCount() - 1;
+    firstRow = qBound(0, firstRow, lastRow);
     Geometry g;
     g.size = target.size();
-    g.rowHeight = qMax(1, (target.height() - kHeaderHeight - kFooterHeight) / rowCount());
-    g.scroll = 0;
+    g.rowHeight =
+        qMax(1, (target.height() - kHeaderHeight - kFooterHeight) / (lastRow - firstRow + 1));
+    g.scroll = firstRow * g.rowHeight;
+    g.size.setHeight(kHeaderHeight + kFooterHeight + (lastRow - firstRow + 1) * g.rowHeight);
     painter.save();
     painter.translate(target.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), target.size()));
+    painter.setClipRect(QRect(QPoint(0, 0), g.size));
     paintPlanner(painter, g, true);
     painter.restore();
+}
+
+std::pair<int, int> DayWeekPlanner::printedRows() const {
+    int first = 8 * 60 / m_slotMinutes;
+    int last = 18 * 60 / m_slotMinutes - 1;
+    const QDateTime begin(m_firstDay, QTime(0, 0));
+    for (const Appointment& a : m_items) {
+        const qint64 from = qMax<qint64>(0, begin.secsTo(a.start)) % 86400;
+        const qint64 to = begin.secsTo(a.end);
+        first = qMin(first, int(from / 60 / m_slotMinutes));
+        if (a.start.date() == a.end.date())
+            last = qMax(last, int(((to % 86400) / 60 + m_slotMinutes - 1) / m_slotMinutes) - 1);
+        else
+            last = rowCount() - 1;
+    }
+    return {qMax(0, first), qMin(rowCount() - 1, last)};
 }
 
 void DayWeekPlanner::paintPlanner(QPainter& p, const Geometry& g, bool printing) const {
@@ -379,7 +401,7 @@ void DayWeekPlanner::paintPlanner(QPainter& p, const Geometry& g, bool printing)
         QFont bold = p.font();
         bold.setBold(true);
         p.setFont(bold);
-        const QString caption = calendar::timeSpanText(a, false) + QStringLiteral("  ") + a.subject;
+        const QString caption = a.subject + QStringLiteral("  ") + calendar::timeSpanText(a, false);
         p.drawText(captionRect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(caption, Qt::ElideRight, captionRect.width() - 8));
         p.setFont(QFont());

@@ -98,8 +98,11 @@ public:
 
     // The item under the last popup request (empty when the popup opened on a free cell).
     QString popupKey() const { return m_popupKey; }
-    // Paints the whole day (every row) into `target`, for printing.
-    void render(QPainter& painter, const QRect& target) const;
+    // Paints rows firstRow..lastRow of the shown days into `target`, for printing (every row when
+    // lastRow is negative).
+    void render(QPainter& painter, const QRect& target, int firstRow = 0, int lastRow = -1) const;
+    // The rows a printout shows: working hours, widened to every shown appointment.
+    std::pair<int, int> printedRows() const;
 
 Q_SIGNALS:
     void itemSelected(const norvane::calendar::Appointment& appointment);

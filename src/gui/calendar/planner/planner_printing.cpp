@@ -40,7 +40,9 @@ void printWeekPlanner(const DayWeekPlanner& planner, QPrinter& printer) {
         calendar::plannerDayHeader(planner.firstDay()) + QStringLiteral(" - ") +
         calendar::plannerDayHeader(planner.firstDay().addDays(planner.days() - 1));
     printer.setDocName(QStringLiteral("Week Planner"));
-    printPage(printer, title, [&](QPainter& p, const QRect& r) { planner.render(p, r); });
+    const auto [firstRow, lastRow] = planner.printedRows();
+    printPage(printer, title,
+              [&](QPainter& p, const QRect& r) { planner.render(p, r, firstRow, lastRow); });
 }
 
 void printMonthPlanner(const MonthView& view, QPrinter& printer) {
