@@ -24,11 +24,36 @@ QVariant dbTime(const QDateTime& time) {
     return time.toString(kDateTimeFormat);
 }
 
+// Reads "yyyy-MM-dd HH:mm:ss" by hand: QDateTime::fromString is slow enough to dominate opening a
+// month of appointments.
+QDateTime parseDbTime(QStringView text) {
+    if (text.size() < 19 || text[4] != u'-' || text[7] != u'-' || text[13] != u':' ||
+        text[16] != u':')
+        return {};
+    auto number = [&](int at, int length) {
+        int value = 0;
+        for (int i = at; i < at + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
+}
+
 QDateTime fromDbTime(const QVariant& value) {
     if (value.isNull())
         return {};
     const QString text = value.toString();
-    QDateTime time = QDateTime::fromString(text, kDateTimeFormat);
+    QDateTime time = parseDbTime(text);
+    if (!time.isValid())
+        time = QDateTime::fromString(text, kDateTimeFormat);
     if (!time.isValid())
         time = QDateTime::fromString(text, Qt::ISODate);
     return time;

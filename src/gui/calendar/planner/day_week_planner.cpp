@@ -25,6 +25,29 @@ namespace {
 
 constexpr int kEdgeGrip = 5;
 
+// Wall-clock seconds: comparing these is far cheaper than comparing local QDateTimes, which
+// matters when a week holds many appointments.
+qint64 wall(const QDateTime& t) {
+    return t.date().toJulianDay() * 86400 + t.time().msecsSinceStartOfDay() / 1000;
+}
+
+qint64 wall(const QDate& d) {
+    return d.toJulianDay() * 86400;
+}
+
+struct Span {
+    qint64 start;
+    qint64 end;
+};
+
+QVector<Span> spansOf(const QVector<norvane::calendar::Appointment>& items) {
+    QVector<Span> out;
+    out.reserve(items.size());
+    for (const auto& a : items)
+        out.append({wall(a.start), wall(a.end)});
+    return out;
+}
+
 QString sideBarHourText(const QTime& time) {
     const int h12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     return QString::number(h12);
@@ -178,21 +201,22 @@ QVector<DayWeekPlanner::Segment> DayWeekPlanner::segments(const Geometry& g) con
     QVector<Segment> out;
     const int w = columnWidth(g);
     const double pixelsPerSecond = double(g.rowHeight) / (m_slotMinutes * 60);
+    const QVector<Span> spans = spansOf(m_items);
     for (int d = 0; d < m_days; ++d) {
-        const QDateTime dayStart(m_firstDay.addDays(d), QTime(0, 0));
-        const QDateTime dayEnd = dayStart.addDays(1);
+        const qint64 dayStart = wall(m_firstDay.addDays(d));
+        const qint64 dayEnd = dayStart + 86400;
         // Items that overlap share the column in lanes.
         QVector<int> indexes;
-        for (int i = 0; i < m_items.size(); ++i) {
-            const Appointment& a = m_items[i];
+        for (int i = 0; i < spans.size(); ++i) {
+            const Span& a = spans[i];
             if ((a.start < dayEnd && a.end > dayStart) ||
                 (a.start == a.end && a.start >= dayStart && a.start < dayEnd))
                 indexes << i;
         }
-        QVector<QDateTime> laneEnds;
+        QVector<qint64> laneEnds;
         QVector<int> lanes;
         for (int i : indexes) {
-            const Appointment& a = m_items[i];
+            const Span& a = spans[i];
             int lane = 0;
             while (lane < laneEnds.size() && laneEnds[lane] > a.start)
                 ++lane;
@@ -204,12 +228,11 @@ QVector<DayWeekPlanner::Segment> DayWeekPlanner::segments(const Geometry& g) con
         }
         const int laneCount = qMax(1, int(laneEnds.size()));
         for (int k = 0; k < indexes.size(); ++k) {
-            const Appointment& a = m_items[indexes[k]];
-            const QDateTime from = qMax(a.start, dayStart);
-            const QDateTime to = qMin(a.end, dayEnd);
-            const int top = kHeaderHeight - g.scroll + int(dayStart.secsTo(from) * pixelsPerSecond);
-            const int bottom =
-                kHeaderHeight - g.scroll + int(dayStart.secsTo(to) * pixelsPerSecond);
+            const Span& a = spans[indexes[k]];
+            const qint64 from = qMax(a.start, dayStart);
+            const qint64 to = qMin(a.end, dayEnd);
+            const int top = kHeaderHeight - g.scroll + int((from - dayStart) * pixelsPerSecond);
+            const int bottom = kHeaderHeight - g.scroll + int((to - dayStart) * pixelsPerSecond);
             const int laneWidth = (w - 6) / laneCount;
             QRect r(kSideBarWidth + d * w + 2 + lanes[k] * laneWidth, top + 1, laneWidth - 2,
                     qMax(g.rowHeight / 2, bottom - top - 2));
@@ -285,6 +308,7 @@ void DayWeekPlanner::paintPlanner(QPainter& p, const Geometry& g, bool printing)
     const int w = columnWidth(g);
     const int gridBottom = g.size.height() - kFooterHeight;
     const QDateTime current = m_clock();
+    const QVector<Span> spans = spansOf(m_items);
     p.fillRect(QRect(QPoint(0, 0), g.size), Qt::white);
 
     // Cells, with working hours lighter and selections marked.
@@ -342,12 +366,12 @@ void DayWeekPlanner::paintPlanner(QPainter& p, const Geometry& g, bool printing)
             p.drawText(bar, Qt::AlignRight | Qt::AlignTop,
                        QStringLiteral(":%1").arg(t.minute(), 2, 10, QLatin1Char('0')));
         }
-        const QDateTime rowStart = QDateTime(m_firstDay, t);
+        const qint64 rowStart = wall(m_firstDay) + t.msecsSinceStartOfDay() / 1000;
         bool occupied = false;
         for (int d = 0; d < m_days && !occupied; ++d) {
-            const QDateTime s = rowStart.addDays(d);
-            const QDateTime e = s.addSecs(m_slotMinutes * 60);
-            for (const Appointment& a : m_items)
+            const qint64 s = rowStart + d * 86400;
+            const qint64 e = s + m_slotMinutes * 60;
+            for (const Span& a : spans)
                 if (a.start < e && a.end > s) {
                     occupied = true;
                     break;
@@ -446,13 +470,14 @@ void DayWeekPlanner::paintPlanner(QPainter& p, const Geometry& g, bool printing)
     const QRect footer(0, gridBottom, g.size.width(), kFooterHeight);
     p.fillRect(footer, QColor(208, 222, 242));
     for (int d = 0; d < m_days; ++d) {
-        const QDateTime dayStart(m_firstDay.addDays(d), QTime(0, 0));
-        const QDateTime dayEnd = dayStart.addDays(1);
+        const qint64 dayStart = wall(m_firstDay.addDays(d));
+        const qint64 dayEnd = dayStart + 86400;
+        const qint64 nowWall = wall(current);
         int total = 0, done = 0;
-        for (const Appointment& a : m_items)
+        for (const Span& a : spans)
             if (a.start >= dayStart && a.start < dayEnd) {
                 ++total;
-                if (a.end <= current)
+                if (a.end <= nowWall)
                     ++done;
             }
         const int percent = total ? done * 100 / total : 0;
