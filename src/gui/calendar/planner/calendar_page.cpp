@@ -302,7 +302,7 @@ void CalendarPage::editFromPlannerPopup() {
 void CalendarPage::editFromMonthPopup() {
     const QString key = m_month->popupKey();
     if (!key.isEmpty())
-        m_month->openItemEditor(key);
+        m_month->startInplaceEdit(key);
 }
 
 void CalendarPage::showAppointmentNotes(const Appointment& a, bool month) {

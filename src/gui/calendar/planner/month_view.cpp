@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 #include <qdrawutil.h>
@@ -400,6 +401,58 @@ bool MonthView::openItemEditor(const QString& key) {
     return writeUpdate(edited);
 }
 
+void MonthView::startInplaceEdit(const QString& key) {
+    finishInplaceEdit(false);
+    const Appointment* a = item(key);
+    const QRect bar = itemRect(key);
+    if (!a || bar.isNull())
+        return;
+    m_inplaceKey = key;
+    m_inplace = new QLineEdit(a->subject, this);
+    m_inplace->setObjectName(QStringLiteral("MonthInplaceEditor"));
+    m_inplace->setGeometry(
+        bar.adjusted(0, -2, 0, 2).united(QRect(bar.topLeft(), QSize(140, bar.height()))));
+    m_inplace->installEventFilter(this);
+    m_inplace->show();
+    m_inplace->setFocus();
+    m_inplace->selectAll();
+}
+
+void MonthView::finishInplaceEdit(bool keep) {
+    if (!m_inplace)
+        return;
+    QLineEdit* editor = m_inplace;
+    m_inplace = nullptr;
+    const QString key = m_inplaceKey;
+    m_inplaceKey.clear();
+    editor->removeEventFilter(this);
+    editor->hide();
+    editor->deleteLater();
+    if (keep)
+        if (const Appointment* a = item(key); a && a->subject != editor->text()) {
+            Appointment changed = *a;
+            changed.subject = editor->text();
+            writeUpdate(changed);
+        }
+    setFocus();
+}
+
+bool MonthView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_inplace) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                finishInplaceEdit(key != Qt::Key_Escape);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            QMetaObject::invokeMethod(
+                this, [this] { finishInplaceEdit(true); }, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MonthView::selectItem(const QString& key) {
     m_selectedKey = key;
     update();
@@ -439,6 +492,7 @@ void MonthView::shiftSelected(int days, bool resize) {
 // --- mouse and keyboard ----------------------------------------------------------------------
 
 void MonthView::mousePressEvent(QMouseEvent* event) {
+    finishInplaceEdit(true);
     setFocus();
     const QPoint pos = event->position().toPoint();
     m_dragMode = DragMode::None;
@@ -574,6 +628,10 @@ void MonthView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
         if (!m_selectedKey.isEmpty())
             openItemEditor(m_selectedKey);
+        return;
+    case Qt::Key_F2:
+        if (!m_selectedKey.isEmpty())
+            startInplaceEdit(m_selectedKey);
         return;
     case Qt::Key_PageUp:
         setDate(m_date.addMonths(-1));

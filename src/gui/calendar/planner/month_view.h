@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLineEdit;
 class QToolButton;
 
 namespace norvane::calendar {
@@ -63,6 +64,9 @@ public:
     bool updateAppointment(const calendar::Appointment& appointment);
     bool deleteAppointment(const QString& key);
     bool openItemEditor(const QString& key);
+    // In-place editing of an item's caption text; Enter keeps it, Escape drops it.
+    void startInplaceEdit(const QString& key);
+    QLineEdit* inplaceEditor() const { return m_inplace; }
 
     void render(QPainter& painter, const QRect& target) const;
 
@@ -82,8 +86,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void finishInplaceEdit(bool keep);
     struct Layout {
         QSize size;
         int headerHeight;
@@ -118,6 +124,8 @@ private:
     QString m_dragKey;
     calendar::Appointment m_dragOriginal;
     QDate m_dragAnchor;
+    QLineEdit* m_inplace = nullptr;
+    QString m_inplaceKey;
     QToolButton* m_prevYear;
     QToolButton* m_prevMonth;
     QToolButton* m_nextMonth;

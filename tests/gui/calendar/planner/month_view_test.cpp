@@ -40,6 +40,8 @@ private Q_SLOTS:
     void mouseMovesAndResizes();
     void keyboardMovesResizesAndDeletes();
     void editorColourIsStored();
+    void inplaceEditChangesTheCaption_data();
+    void inplaceEditChangesTheCaption();
     void navigationButtonsAndDaySelection();
 
 private:
@@ -198,6 +200,29 @@ void MonthViewTest::editorColourIsStored() {
     });
     QTest::mouseDClick(m_view, Qt::LeftButton, {}, m_view->itemRect(key).center());
     QCOMPARE(storedOnly().color, QColor(200, 10, 10));
+}
+
+void MonthViewTest::inplaceEditChangesTheCaption_data() {
+    QTest::addColumn<int>("finishKey");
+    QTest::addColumn<QString>("subject");
+    QTest::addRow("enter keeps") << int(Qt::Key_Return) << QStringLiteral("Trip to Rome");
+    QTest::addRow("escape drops") << int(Qt::Key_Escape) << QStringLiteral("Trip");
+}
+
+void MonthViewTest::inplaceEditChangesTheCaption() {
+    QFETCH(int, finishKey);
+    QFETCH(QString, subject);
+    const QString key = addItem(on(3, 10, 9), on(3, 10, 17));
+    m_view->selectItem(key);
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_F2);
+    QLineEdit* editor = m_view->inplaceEditor();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, QStringLiteral(" to Rome"));
+    QTest::keyClick(editor, Qt::Key(finishKey));
+    QVERIFY(!m_view->inplaceEditor());
+    QCOMPARE(storedOnly().subject, subject);
 }
 
 void MonthViewTest::navigationButtonsAndDaySelection() {
