@@ -175,6 +175,20 @@ IoResult PlannerStore::open(const QString& path) {
 }
 
 IoResult PlannerStore::createSchema() {
+    // One transaction: a new database is made with one disc sync instead of one per statement.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.transaction();
+    IoResult result = createSchemaStatements();
+    if (result) {
+        if (!db.commit())
+            result = failure(QStringLiteral("commit"), db.lastError().text());
+    } else {
+        db.rollback();
+    }
+    return result;
+}
+
+IoResult PlannerStore::createSchemaStatements() {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
     // A file that is not a database only shows itself at the first statement.

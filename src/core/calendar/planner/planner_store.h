@@ -67,6 +67,7 @@ public:
 
 private:
     storage::IoResult createSchema();
+    storage::IoResult createSchemaStatements();
     storage::IoResult failure(const QString& what, const QString& dbMessage) const;
     void noteSpan(const Appointment& appointment);
 
