@@ -69,6 +69,8 @@ DayWeekPlanner::DayWeekPlanner(QWidget* parent)
     setMinimumSize(300, 200);
     updateScrollBar();
     scrollToRow(8 * 60 / m_slotMinutes);
+    // Insert with nothing selected makes the appointment at the start of the working day.
+    m_current = {0, 8 * 60 / m_slotMinutes, 8 * 60 / m_slotMinutes};
 }
 
 void DayWeekPlanner::setStore(calendar::PlannerStore* store) {

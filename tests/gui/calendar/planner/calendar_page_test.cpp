@@ -13,11 +13,14 @@
 #include "gui/widgets/message_boxes.h"
 #include "storage/date_format.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QStackedWidget>
@@ -77,6 +80,7 @@ private Q_SLOTS:
     void appointmentsSurviveARestartInTheirOwnStore();
     void unopenableDatabaseDisablesOnlyThePage();
     void editWithoutAppointmentDoesNothing();
+    void popupEditStartsInPlaceEditing();
     void weekAppointmentsHosts();
 
 private:
@@ -464,6 +468,26 @@ void CalendarPageTest::editWithoutAppointmentDoesNothing() {
     QVERIFY(!m_page->planner()->inplaceEditor());
     menuAction(m_page->monthPopup(), QStringLiteral("MonthPopup_Edit"))->trigger();
     QVERIFY(g_boxes.isEmpty());
+}
+
+void CalendarPageTest::popupEditStartsInPlaceEditing() {
+    Appointment a;
+    a.start = QDateTime(kNow.date(), QTime(10, 0));
+    a.end = QDateTime(kNow.date(), QTime(11, 0));
+    a.subject = QStringLiteral("Dentist");
+    const QString key = m_page->planner()->createAppointment(a);
+    m_page->planner()->scrollToRow(16);
+    const QPoint pos = m_page->planner()->itemRect(key).center();
+    QWidget* viewport = m_page->planner()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
+    QApplication::sendEvent(viewport, &event);
+    QCOMPARE(m_page->planner()->popupKey(), key);
+    m_page->plannerPopup()->hide();
+    menuAction(m_page->plannerPopup(), QStringLiteral("Popup_Edit"))->trigger();
+    QVERIFY(m_page->planner()->inplaceEditor());
+    QTest::keyClicks(m_page->planner()->inplaceEditor(), QStringLiteral("new notes"));
+    QTest::keyClick(m_page->planner()->inplaceEditor(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(m_page->dayStore()->find(key)->notes, QStringLiteral("new notes"));
 }
 
 void CalendarPageTest::weekAppointmentsHosts() {
