@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -989,8 +990,21 @@ QString DayWeekPlanner::dropTodoItem(const QMimeData* mime, const QPoint& viewpo
     Appointment a;
     a.start = cellStart(day, row);
     a.end = cellStart(day, row + 1);
-    a.subject = json.value(QStringLiteral("subject")).toString();
-    a.notes = json.value(QStringLiteral("notes")).toString();
+    // The to-do lists write every field of the item by name ("Subject", "Notes" as lines); plain
+    // lower-case keys with a text are taken as well.
+    auto field = [&json](const char* lower, const char* upper) {
+        const QJsonValue v = json.contains(QLatin1String(lower)) ? json.value(QLatin1String(lower))
+                                                                 : json.value(QLatin1String(upper));
+        if (v.isArray()) {
+            QStringList lines;
+            for (const QJsonValue& line : v.toArray())
+                lines << line.toString();
+            return lines.join(QLatin1Char('\n'));
+        }
+        return v.toString();
+    };
+    a.subject = field("subject", "Subject");
+    a.notes = field("notes", "Notes");
     a.alarm = calendar::AppointmentAlarm::newAppointmentDefault();
     return createAppointment(a);
 }

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void deleteAsksFirst();
     void doubleClickOpensTheItemEditor();
     void editorRefusesEndBeforeStart();
+    void droppedTodoItemBecomesOneRowAppointment_data();
     void droppedTodoItemBecomesOneRowAppointment();
     void appointmentDragCarriesJsonAndMoveRemovesIt();
     void databaseErrorIsShownAndViewShowsTheStore();
@@ -268,11 +269,21 @@ void DayWeekPlannerTest::editorRefusesEndBeforeStart() {
     QCOMPARE(g_boxes, QStringList{QStringLiteral("error: Start time must be before end time")});
 }
 
+void DayWeekPlannerTest::droppedTodoItemBecomesOneRowAppointment_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("notes");
+    QTest::addRow("lower-case keys") << QByteArray(R"({"subject":"Buy milk","notes":"two litres"})")
+                                     << QStringLiteral("two litres");
+    QTest::addRow("to-do item fields")
+        << QByteArray(R"({"Subject":"Buy milk","Notes":["two litres","skimmed"],"Priority":1})")
+        << QStringLiteral("two litres\nskimmed");
+}
+
 void DayWeekPlannerTest::droppedTodoItemBecomesOneRowAppointment() {
-    QJsonObject json{{QStringLiteral("subject"), QStringLiteral("Buy milk")},
-                     {QStringLiteral("notes"), QStringLiteral("two litres")}};
+    QFETCH(QByteArray, json);
+    QFETCH(QString, notes);
     QMimeData mime;
-    mime.setData(DayWeekPlanner::todoMimeType(), QJsonDocument(json).toJson());
+    mime.setData(DayWeekPlanner::todoMimeType(), json);
     const QPoint pos = m_planner->cellRect(2, 20).center(); // 10:00, third day column
     QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(m_planner->viewport(), &enter);
@@ -285,7 +296,7 @@ void DayWeekPlannerTest::droppedTodoItemBecomesOneRowAppointment() {
     QCOMPARE(a.start, at(2, 10));
     QCOMPARE(a.end, at(2, 10, 30));
     QCOMPARE(a.subject, QStringLiteral("Buy milk"));
-    QCOMPARE(a.notes, QStringLiteral("two litres"));
+    QCOMPARE(a.notes, notes);
 
     QMimeData other;
     other.setText(QStringLiteral("plain"));
