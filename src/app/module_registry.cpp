@@ -1,5 +1,6 @@
 #include "app/module_registry.h"
 
+#include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
@@ -10,7 +11,7 @@ namespace norvane::app {
 
 const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
-        {0, "Calendar", "Calendar", nullptr},
+        {0, "Calendar", "Calendar", &gui::CalendarPage::create},
         {1, "Contacts", "Contacts", nullptr},
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", nullptr},
