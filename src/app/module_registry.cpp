@@ -1,5 +1,7 @@
 #include "app/module_registry.h"
 
+#include "gui/mail/pop3/pop_mail_page.h"
+
 namespace norvane::app {
 
 const QVector<ModulePageEntry>& modulePages() {
@@ -23,7 +25,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {16, "Car", "Car", nullptr},
         {17, "Food_Recipes", "Food Recipes", nullptr},
         {18, "vCard_Creator", "vCard Creator", nullptr},
-        {19, "POPMail_Tab", "POPMail_Tab", nullptr},
+        {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", nullptr},
         {21, "Game_Manager", "Game Manager", nullptr},
         {22, "Thumbs", "Thumbs", nullptr},
