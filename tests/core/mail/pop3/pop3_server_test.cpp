@@ -3,10 +3,17 @@
 #include "mail/pop3/curl_pop3_client.h"
 #include "mail/pop3/mailbox_controller.h"
 #include "mail/pop3/pop3_session.h"
+#include "storage/file_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace norvane::mail;
@@ -281,6 +288,68 @@ TEST_F(Pop3ServerTest, ControllerReportsFailureAndIsUsableAfterIt) {
     ASSERT_TRUE(controller.getMail(settings(QStringLiteral("frank"))));
     ASSERT_TRUE(checked.wait(20000));
     EXPECT_EQ(checked.first().at(0).toInt(), 5);
+}
+
+} // namespace
+
+namespace {
+
+// organizer-cli end to end: list, then fetch the hostile message and save its attachment.
+TEST_F(Pop3ServerTest, CommandLineListsAndSavesUnderSafeNames) {
+    QTemporaryDir dir;
+    const QString passwordFile = dir.filePath(QStringLiteral("pw"));
+    ASSERT_TRUE(norvane::storage::saveFileAtomically(passwordFile, "secret\n"));
+    const QString cli = QStringLiteral(NORVANE_BINARY_DIR "/src/cli/organizer-cli");
+    const QStringList common = {QStringLiteral("--host"),
+                                QStringLiteral("localhost"),
+                                QStringLiteral("--port"),
+                                QString::number(server->tlsPort()),
+                                QStringLiteral("--tls"),
+                                QStringLiteral("--user"),
+                                QStringLiteral("heidi"),
+                                QStringLiteral("--password-file"),
+                                passwordFile,
+                                QStringLiteral("--cafile"),
+                                server->certificate()};
+    QProcess list;
+    list.start(cli, QStringList{QStringLiteral("mail"), QStringLiteral("list")} + common);
+    ASSERT_TRUE(list.waitForFinished(30000));
+    ASSERT_EQ(list.exitCode(), 0) << list.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = list.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    const QJsonObject first = QJsonDocument::fromJson(lines.first()).object();
+    EXPECT_EQ(first.value(QStringLiteral("number")).toInt(), 1);
+    EXPECT_EQ(first.value(QStringLiteral("subject")).toString(), QStringLiteral("Plain hello"));
+    EXPECT_EQ(first.value(QStringLiteral("size")).toInt(), 457);
+
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QProcess get;
+    get.start(cli, QStringList{QStringLiteral("mail"), QStringLiteral("get"), QStringLiteral("4")} +
+                       common + QStringList{QStringLiteral("--save-attachments"), out});
+    ASSERT_TRUE(get.waitForFinished(30000));
+    ASSERT_EQ(get.exitCode(), 0) << get.readAllStandardError().toStdString();
+    const QJsonObject message = QJsonDocument::fromJson(get.readAllStandardOutput()).object();
+    EXPECT_EQ(message.value(QStringLiteral("subject")).toString(), QStringLiteral("Hostile name"));
+    const QJsonObject attachment =
+        message.value(QStringLiteral("attachments")).toArray().first().toObject();
+    EXPECT_EQ(attachment.value(QStringLiteral("name")).toString(), QStringLiteral("../../.bashrc"));
+    EXPECT_EQ(attachment.value(QStringLiteral("savedAs")).toString(),
+              QDir(out).filePath(QStringLiteral("bashrc")));
+    QFile saved(QDir(out).filePath(QStringLiteral("bashrc")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("echo owned\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".bashrc"))));
+
+    QProcess refused;
+    refused.start(cli, QStringList{QStringLiteral("mail"), QStringLiteral("list"),
+                                   QStringLiteral("--host"), QStringLiteral("localhost"),
+                                   QStringLiteral("--port"), QString::number(server->tlsPort()),
+                                   QStringLiteral("--tls"), QStringLiteral("--user"),
+                                   QStringLiteral("heidi"), QStringLiteral("--password-file"),
+                                   passwordFile});
+    ASSERT_TRUE(refused.waitForFinished(30000));
+    EXPECT_EQ(refused.exitCode(), 1) << "the system store does not trust the test certificate";
+    EXPECT_TRUE(refused.readAllStandardError().contains("certificate"));
 }
 
 } // namespace
