@@ -61,6 +61,7 @@ void MailWebView::startEngine() {
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     m_view = new QWebEngineView(this);
     m_view->setPage(m_page);
+    connect(m_view, &QWebEngineView::loadFinished, this, &MailWebView::loadFinished);
     layout()->addWidget(m_view);
     if (m_url.isValid())
         m_view->setUrl(m_url);

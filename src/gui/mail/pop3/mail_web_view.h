@@ -23,6 +23,10 @@ public:
     void navigate(const QUrl& url);
     QUrl url() const { return m_url; }
     bool engineStarted() const { return m_view != nullptr; }
+    QWebEngineView* engineView() const { return m_view; }
+
+Q_SIGNALS:
+    void loadFinished(bool ok);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,12 +14,14 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -92,6 +94,9 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
     m_list->header()->resizeSection(1, 220);
     connect(m_list, &QTreeView::clicked, this, &PopMailPage::headerClicked);
     connect(m_list, &QTreeView::activated, this, &PopMailPage::openMessage);
+    auto* markKey = new QShortcut(QKeySequence(QKeySequence::Delete), m_list);
+    markKey->setContext(Qt::WidgetShortcut);
+    connect(markKey, &QShortcut::activated, this, &PopMailPage::markForDeletion);
     m_view = new MessageView(splitter);
     splitter->addWidget(m_list);
     splitter->addWidget(m_view);
@@ -125,6 +130,9 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
     file.relativePath = mailDat;
     file.load = [this](const QString& path) {
         QDir().mkpath(attachmentFolder());
+        // No starting file either: the list simply starts empty.
+        if (!QFile::exists(path))
+            return storage::IoResult::success();
         return m_book.load(path);
     };
     file.save = [this](const QString& path) { return m_book.saveAtShutdown(path); };
