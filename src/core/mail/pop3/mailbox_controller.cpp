@@ -40,7 +40,8 @@ void MailboxController::finishStep() {
 void MailboxController::reportFailure(const Pop3Result& result) {
     if (result.connectionLost)
         m_connected = false;
-    Q_EMIT failed(result.message, result.connectionLost);
+    if (m_cancelling == 0)
+        Q_EMIT failed(result.message, result.connectionLost);
 }
 
 bool MailboxController::getMail(const Pop3Settings& settings) {
@@ -54,6 +55,8 @@ bool MailboxController::getMail(const Pop3Settings& settings) {
             QMetaObject::invokeMethod(
                 this,
                 [this, copy, isHeader, done, total] {
+                    if (m_cancelling > 0)
+                        return;
                     if (isHeader)
                         Q_EMIT headerListed(copy, done, total);
                     else
@@ -67,9 +70,9 @@ bool MailboxController::getMail(const Pop3Settings& settings) {
             this,
             [this, check, connected] {
                 m_connected = connected;
-                if (check.result)
+                if (check.result && m_cancelling == 0)
                     Q_EMIT mailChecked(check.count);
-                else
+                else if (!check.result)
                     reportFailure(check.result);
                 finishStep();
             },
@@ -88,9 +91,9 @@ bool MailboxController::openMessage(int number) {
         QMetaObject::invokeMethod(
             this,
             [this, result, number, message] {
-                if (result)
+                if (result && m_cancelling == 0)
                     Q_EMIT messageOpened(number, message);
-                else
+                else if (!result)
                     reportFailure(result);
                 finishStep();
             },
@@ -108,9 +111,9 @@ bool MailboxController::markForDeletion(int number) {
         QMetaObject::invokeMethod(
             this,
             [this, result, number] {
-                if (result)
+                if (result && m_cancelling == 0)
                     Q_EMIT messageMarked(number);
-                else
+                else if (!result)
                     reportFailure(result);
                 finishStep();
             },
@@ -120,15 +123,20 @@ bool MailboxController::markForDeletion(int number) {
 }
 
 void MailboxController::disconnectFromServer() {
-    if (isBusy())
+    const bool cancelling = isBusy();
+    if (cancelling) {
+        ++m_cancelling;
         m_session->cancel();
+    }
     Pop3Session* session = m_session.get();
-    post([this, session] {
+    post([this, session, cancelling] {
         const Pop3Result result = session->disconnect();
         QMetaObject::invokeMethod(
             this,
-            [this, result] {
+            [this, result, cancelling] {
                 m_connected = false;
+                if (cancelling)
+                    --m_cancelling;
                 if (result)
                     Q_EMIT disconnected();
                 else
@@ -140,15 +148,20 @@ void MailboxController::disconnectFromServer() {
 }
 
 void MailboxController::quitServer() {
-    if (isBusy())
+    const bool cancelling = isBusy();
+    if (cancelling) {
+        ++m_cancelling;
         m_session->cancel();
+    }
     Pop3Session* session = m_session.get();
-    post([this, session] {
+    post([this, session, cancelling] {
         session->quit();
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, cancelling] {
                 m_connected = false;
+                if (cancelling)
+                    --m_cancelling;
                 Q_EMIT disconnected();
                 finishStep();
             },

@@ -32,9 +32,9 @@ public:
     bool getMail(const Pop3Settings& settings);
     bool openMessage(int number);
     bool markForDeletion(int number);
-    // RSET then QUIT.
+    // RSET then QUIT. A step that runs is cancelled, and nothing more is reported of it.
     void disconnectFromServer();
-    // QUIT alone (the account was changed).
+    // QUIT alone (the account was changed); cancels like disconnectFromServer.
     void quitServer();
 
 Q_SIGNALS:
@@ -57,6 +57,9 @@ private:
     QThread* m_thread = nullptr;
     QObject* m_worker = nullptr;
     int m_pending = 0;
+    // Disconnects asked for while a step ran: until they are done, what that step reports is
+    // stale (the user has moved on) and is dropped.
+    int m_cancelling = 0;
     bool m_connected = false;
 };
 

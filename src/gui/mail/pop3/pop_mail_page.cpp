@@ -242,6 +242,7 @@ void PopMailPage::connectMailbox() {
     connect(m_mailbox.get(), &MailboxController::disconnected, this, [this] {
         // RSET undid the marks (or QUIT carried them out); the icons must not claim otherwise.
         m_headers->clearMarks();
+        m_checking = false;
     });
     connect(m_mailbox.get(), &MailboxController::failed, this, &PopMailPage::showFailure);
 }

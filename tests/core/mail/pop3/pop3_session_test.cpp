@@ -1,8 +1,14 @@
 // Session logic for server behaviour the test server (dovecot) never shows: no UIDL command, and a
 // connection that breaks in the middle of the header list. A scripted client stands in for the
 // server here; every other path runs against the real server in pop3_server_test.
+#include "mail/pop3/mailbox_controller.h"
 #include "mail/pop3/pop3_session.h"
 
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace norvane::mail;
@@ -14,7 +20,7 @@ public:
     int opens = 0;
     bool hasUidl = true;
     int failTopAt = 0;
-    bool open_ = false;
+    std::atomic<bool> open_{false};
 
     Pop3Result open(const Pop3Settings&) override {
         ++opens;
@@ -76,6 +82,52 @@ TEST(Pop3Session, BrokenConnectionMidListLeavesTheListEmpty) {
     EXPECT_EQ(check.result.message, QStringLiteral("connection reset"));
     EXPECT_TRUE(check.headers.isEmpty());
     EXPECT_FALSE(session.isConnected());
+}
+
+} // namespace
+
+namespace {
+
+// A server that stalls on the first header until the client gives up; dovecot cannot be made
+// to stall on demand.
+class StallingClient : public ScriptedClient {
+public:
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> stalled{false};
+    Pop3Result top(int, int, QByteArray&) override {
+        stalled = true;
+        while (!cancelled)
+            QThread::msleep(5);
+        open_ = false;
+        return Pop3Result::failure(QStringLiteral("cancelled"), true);
+    }
+    void cancel() override { cancelled = true; }
+};
+
+TEST(MailboxController, ChangingAccountDuringACheckCancelsItQuietly) {
+    static int argc = 1;
+    static char name[] = "pop3_session_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    StallingClient* raw = nullptr;
+    MailboxController controller([&raw] {
+        auto client = std::make_unique<StallingClient>();
+        raw = client.get();
+        return client;
+    });
+    QSignalSpy failed(&controller, &MailboxController::failed);
+    QSignalSpy checked(&controller, &MailboxController::mailChecked);
+    QSignalSpy disconnected(&controller, &MailboxController::disconnected);
+    ASSERT_TRUE(controller.getMail({}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw->stalled.load(); }, 5000));
+    EXPECT_FALSE(controller.getMail({})) << "a second check never starts while one runs";
+    controller.quitServer();
+    ASSERT_TRUE(disconnected.wait(5000));
+    EXPECT_FALSE(controller.isBusy());
+    EXPECT_FALSE(controller.isConnected());
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_TRUE(checked.isEmpty());
 }
 
 } // namespace
