@@ -24,9 +24,10 @@ namespace {
 Pop3TestServer* server = nullptr;
 QString serverError;
 
-class Pop3ServerTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// One server for the whole program: started before the first test, stopped after the last.
+class ServerEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
         static int argc = 1;
         static char name[] = "pop3_server_test";
         static char* argv[] = {name, nullptr};
@@ -40,10 +41,16 @@ protected:
             server = nullptr;
         }
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
         delete server;
         server = nullptr;
     }
+};
+
+const bool environmentAdded = (::testing::AddGlobalTestEnvironment(new ServerEnvironment), true);
+
+class Pop3ServerTest : public ::testing::Test {
+protected:
     void SetUp() override {
         if (!server) {
             QString why;
