@@ -1,13 +1,18 @@
 #include "cli/cli_command.h"
-#include "cli/mail/mail_command.h"
 
 namespace norvane::cli {
 
 // Each command group lives in its own folder under src/cli and declares its runner here.
+int runExpensesCommand(const CommandInput& input);
+int runMailCommand(const CommandInput& input);
+int runTodoCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
+        {"expenses", "evaluate an expenses cell or print an expenses file's totals",
+         runExpensesCommand},
         {"mail", "list and fetch messages of a POP3 mailbox", runMailCommand},
+        {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
     };
     return groups;
 }
