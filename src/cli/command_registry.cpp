@@ -1,4 +1,7 @@
 #include "cli/cli_command.h"
+#include "cli/commatext/commatext_command.h"
+#include "cli/datafolder/datafolder_command.h"
+#include "cli/table/table_command.h"
 
 namespace norvane::cli {
 
@@ -13,6 +16,10 @@ const QVector<CommandGroup>& commandGroups() {
          runExpensesCommand},
         {"mail", "list and fetch messages of a POP3 mailbox", runMailCommand},
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
+        {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
+        {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
+        {"datafolder", "show or fill the data folder with the starting content",
+         runDataFolderCommand},
     };
     return groups;
 }
