@@ -2,6 +2,7 @@
 
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
+#include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
@@ -30,7 +31,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {16, "Car", "Car", nullptr},
         {17, "Food_Recipes", "Food Recipes", nullptr},
         {18, "vCard_Creator", "vCard Creator", nullptr},
-        {19, "POPMail_Tab", "POPMail_Tab", nullptr},
+        {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", nullptr},
         {22, "Thumbs", "Thumbs", nullptr},
