@@ -211,6 +211,10 @@ int compareCells(const QString& a, const QString& b, QChar sep) {
 
 } // namespace
 
+int compareSortCells(const QString& first, const QString& second) {
+    return compareCells(first, second, dateSeparator());
+}
+
 void RecordTable::SortOnColumn(int column) {
     if (m_rows.size() <= 1 || column < 0 || column >= m_columns)
         return;
