@@ -31,8 +31,13 @@ const CollectionDescription& MovieCollection::description() {
         {
             {Title, kTitleCaption, "Edit1", C::Line, "Title:", FieldPlace::EditPanel, {}},
             {Country, "Country:", "Edit2", C::Line, "Country:", FieldPlace::EditPanel, "USA"},
-            {ReleaseDate, "Release Date:", "Edit3", C::Line, "Release Date:",
-             FieldPlace::EditPanel, {}},
+            {ReleaseDate,
+             "Release Date:",
+             "Edit3",
+             C::Line,
+             "Release Date:",
+             FieldPlace::EditPanel,
+             {}},
             {Genre, "Genre:", "Edit4", C::ReadOnlyLine, "Genre:", FieldPlace::EditPanel, {}},
             {Director, "Director:", "Edit5", C::Line, "Director:", FieldPlace::EditPanel, {}},
             {Cast, "Cast:", "Edit6", C::MultiLine, "Cast:", FieldPlace::EditPanel, {}},
@@ -41,18 +46,23 @@ const CollectionDescription& MovieCollection::description() {
             {Synopsis, "Synopsis:", "Edit9", C::MultiLine, "Synopsis:", FieldPlace::EditPanel, {}},
             {CoverPath, "Cover:", "Image_Add2", C::Hidden, {}, FieldPlace::Hidden, {}},
             {Studio, "Studio:", "Studio", C::Line, "Studio:", FieldPlace::EditPanel, {}},
-            {TrailerLink, "IMDb Trailer Link:", "Edit42_Trailer", C::Line, "IMDb Trailer Link:",
-             FieldPlace::EditPanel, {}},
+            {TrailerLink,
+             "IMDb Trailer Link:",
+             "Edit42_Trailer",
+             C::Line,
+             "IMDb Trailer Link:",
+             FieldPlace::EditPanel,
+             {}},
         }};
     return d;
 }
 
 const QStringList& MovieCollection::genres() {
-    static const QStringList items = {
-        "Action:",   "Adventure:", "Animation:", "Biography", "Classic:",          "Comedy:",
-        "Crime:",    "Detective:", "Documentary:", "Drama: ", "Family:",          "Fantasy:",
-        "Horror:",   "Musical:",   "Mystery:",   "Romance:",  "Science Fiction:", "Sci-Fi",
-        "Thriller:", "Western:"};
+    static const QStringList items = {"Action:",          "Adventure:", "Animation:", "Biography",
+                                      "Classic:",         "Comedy:",    "Crime:",     "Detective:",
+                                      "Documentary:",     "Drama: ",    "Family:",    "Fantasy:",
+                                      "Horror:",          "Musical:",   "Mystery:",   "Romance:",
+                                      "Science Fiction:", "Sci-Fi",     "Thriller:",  "Western:"};
     return items;
 }
 
@@ -209,8 +219,7 @@ void MovieCollection::clearAllMovieData() {
 }
 
 CollectionOutcome MovieCollection::importList(const QString& path,
-                                              const TableImportOptions& options,
-                                              CommandForm form) {
+                                              const TableImportOptions& options, CommandForm form) {
     CollectionOutcome out;
     m_table.beginBulkChange();
     if (const IoResult r = importTableFile(m_table, path, options); !r) {

@@ -13,8 +13,8 @@ namespace norvane::collections {
 
 // What the import dialog asks before a text file fills a record table.
 struct TableImportOptions {
-    bool fixedWidth = false;  // columns at fixed character positions instead of a delimiter
-    QVector<int> columnBreaks; // fixed width: the character positions where a new column starts
+    bool fixedWidth = false;     // columns at fixed character positions instead of a delimiter
+    QVector<int> columnBreaks;   // fixed width: the character positions where a new column starts
     bool firstRowHeaders = true; // the file's first line holds the captions (row 0)
 };
 

@@ -11,7 +11,7 @@ namespace norvane::collections {
 // How the find and replace dialogs match a cell.
 struct FindOptions {
     bool matchCase = false;
-    bool wholeCell = false;  // the cell must equal the text, not just contain it
+    bool wholeCell = false; // the cell must equal the text, not just contain it
     bool backwards = false;
     bool visibleOnly = true; // skip hidden (width 0) columns
 };

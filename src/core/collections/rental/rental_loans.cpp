@@ -90,9 +90,9 @@ QString RentalLoans::loanDateText(const QDate& date) {
     if (!date.isValid())
         return {};
     const QString sep = storage::processDateSeparator();
-    return QLocale(QLocale::English).toString(date, QStringLiteral("MMMM") + sep +
-                                                        QStringLiteral("dd") + sep +
-                                                        QStringLiteral("yyyy"));
+    return QLocale(QLocale::English)
+        .toString(date, QStringLiteral("MMMM") + sep + QStringLiteral("dd") + sep +
+                            QStringLiteral("yyyy"));
 }
 
 } // namespace norvane::collections
