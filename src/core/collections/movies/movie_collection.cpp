@@ -5,6 +5,7 @@
 #include "storage/grid_file.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace norvane::collections {
 
@@ -85,6 +86,13 @@ MovieCollection::MovieCollection(QString movieFile)
     m_table.setRowCells(0, description().captions());
     m_table.setCell(Number, 0, QStringLiteral("#"));
     applyCompactLayout(m_table, kCompact);
+    const auto unknownOrder = [this] { m_knownSorted = false; };
+    QObject::connect(&m_table, &storage::RecordTable::reset, &m_table, unknownOrder);
+    QObject::connect(&m_table, &storage::RecordTable::cellChanged, &m_table, unknownOrder);
+}
+
+bool MovieCollection::sortedOnTitle() const {
+    return m_knownSorted || isSortedOn(m_table, Title);
 }
 
 int MovieCollection::movieCount() const {
@@ -134,13 +142,15 @@ CollectionOutcome MovieCollection::saveWith(const QString& confirmation, int row
 }
 
 CollectionOutcome MovieCollection::addMovie(const QStringList& values) {
+    const bool sorted = sortedOnTitle();
     m_table.beginBulkChange();
-    const int row = appendSorted(m_table, values, Title);
+    const int row = appendSorted(m_table, values, Title, sorted);
     writeCaptions(CommandForm::Toolbar);
     applyCompactLayout(m_table, kCompact);
-    renumberRows(m_table);
+    renumberRows(m_table, sorted ? row : 0);
     m_table.setCurrentCell(Title, row);
     m_table.endBulkChange();
+    m_knownSorted = true;
     return saveWith(kChanged, row);
 }
 
@@ -148,29 +158,33 @@ CollectionOutcome MovieCollection::editMovie(int row, const QStringList& values)
     // The caption row is not a movie: writing the fields there would overwrite the captions.
     if (row < m_table.fixedRows() || row >= m_table.rowCount())
         return {{}, QStringLiteral("Choose a movie in the list first."), {}, -1};
+    const bool sorted = sortedOnTitle();
     m_table.beginBulkChange();
-    const int placed = replaceSorted(m_table, row, values, Title);
+    const int placed = replaceSorted(m_table, row, values, Title, sorted);
     writeCaptions(CommandForm::Toolbar);
     applyCompactLayout(m_table, kCompact);
-    renumberRows(m_table);
+    renumberRows(m_table, sorted ? std::min(row, placed) : 0);
     m_table.setCurrentCell(Title, placed);
     m_table.endBulkChange();
+    m_knownSorted = true;
     return saveWith(kChanged, placed);
 }
 
 CollectionOutcome MovieCollection::deleteMovie(int row, CommandForm form) {
     if (row < m_table.fixedRows() || row >= m_table.rowCount())
         return {{}, QStringLiteral("Choose a movie in the list first."), {}, -1};
+    const bool sorted = sortedOnTitle();
     m_table.beginBulkChange();
     m_table.setCurrentCell(m_table.currentColumn(), row);
     m_table.DeleteCurrentRecord();
     // Removing a row keeps a sorted list sorted; only a list that came unsorted needs the sort.
-    if (!isSortedOn(m_table, Title))
+    if (!sorted)
         m_table.SortOnColumn(Title);
-    renumberRows(m_table);
+    renumberRows(m_table, sorted ? row : 0);
     writeCaptions(form);
     applyCompactLayout(m_table, kCompact);
     m_table.endBulkChange();
+    m_knownSorted = true;
     CollectionOutcome out = saveWith(
         QStringLiteral("Confirmation, You have deleted a movie from your collection."), -1);
     if (form == CommandForm::Menu)
@@ -179,12 +193,15 @@ CollectionOutcome MovieCollection::deleteMovie(int row, CommandForm form) {
 }
 
 CollectionOutcome MovieCollection::sortList(CommandForm form) {
+    // Sorting on the fresh numbers keeps the order, and with it what is known about it.
+    const bool wasKnownSorted = m_knownSorted;
     m_table.beginBulkChange();
     renumberRows(m_table);
     m_table.SortOnColumn(Number);
     writeCaptions(form);
     applyCompactLayout(m_table, kCompact);
     m_table.endBulkChange();
+    m_knownSorted = wasKnownSorted;
     const QString done = QStringLiteral("Confirmation, You have sorted your movie collection");
     if (form == CommandForm::Toolbar)
         return saveWith(done, -1);

@@ -88,11 +88,15 @@ public:
 
 private:
     void writeCaptions(CommandForm form);
+    bool sortedOnTitle() const;
     CollectionOutcome saveWith(const QString& confirmation, int row);
 
     storage::RecordTable m_table;
     QString m_movieFile;
     bool m_movieFileUnreadable = false;
+    // The list is known to be in title order: set by the commands that keep it so, cleared by
+    // any other change of the table (a load, an import, a replace in the find dialog).
+    bool m_knownSorted = false;
 };
 
 } // namespace norvane::collections

@@ -12,9 +12,10 @@ int recordCount(const RecordTable& table) {
     return std::max(0, table.rowCount() - table.fixedRows());
 }
 
-void renumberRows(RecordTable& table) {
+void renumberRows(RecordTable& table, int fromRow) {
+    const int first = std::max(table.fixedRows(), fromRow);
     table.beginBulkChange();
-    for (int r = table.fixedRows(), n = 1; r < table.rowCount(); ++r, ++n)
+    for (int r = first, n = first - table.fixedRows() + 1; r < table.rowCount(); ++r, ++n)
         table.setCell(0, r, QString::number(n));
     table.endBulkChange();
 }
@@ -68,10 +69,11 @@ int sortedPlace(const RecordTable& table, const QString& key, int column, int ol
     return std::clamp(oldRow, lower, lo);
 }
 
-int placeRecord(RecordTable& table, const QStringList& cells, int column, int oldRow) {
+int placeRecord(RecordTable& table, const QStringList& cells, int column, int oldRow,
+                bool knownSorted) {
     // The rows without the record must be in order for a binary search; the rare table that is
     // not (an import, a file from elsewhere) gets the full sort once.
-    if (!isSortedOn(table, column)) {
+    if (!knownSorted && !isSortedOn(table, column)) {
         const int at = std::min(oldRow, table.rowCount());
         table.insertRow(at);
         table.setRowCells(at, cells);
@@ -89,7 +91,7 @@ int placeRecord(RecordTable& table, const QStringList& cells, int column, int ol
 
 } // namespace
 
-int appendSorted(RecordTable& table, const QStringList& values, int sortColumn) {
+int appendSorted(RecordTable& table, const QStringList& values, int sortColumn, bool knownSorted) {
     table.beginBulkChange();
     const int first = table.fixedRows();
     // A fresh table's empty first data row takes the record. It is filled rather than the
@@ -97,12 +99,13 @@ int appendSorted(RecordTable& table, const QStringList& values, int sortColumn) 
     if (first < table.rowCount() && table.isRowEmpty(first, table.fixedColumns()))
         table.removeRow(first);
     const QStringList cells = recordCells(table, values, -1, 0);
-    const int row = placeRecord(table, cells, sortColumn, table.rowCount());
+    const int row = placeRecord(table, cells, sortColumn, table.rowCount(), knownSorted);
     table.endBulkChange();
     return row;
 }
 
-int replaceSorted(RecordTable& table, int row, const QStringList& values, int sortColumn) {
+int replaceSorted(RecordTable& table, int row, const QStringList& values, int sortColumn,
+                  bool knownSorted) {
     if (row < table.fixedRows() || row >= table.rowCount())
         return -1;
     table.beginBulkChange();
@@ -113,7 +116,7 @@ int replaceSorted(RecordTable& table, int row, const QStringList& values, int so
         table.setRowCells(row, cells);
     } else {
         table.removeRow(row);
-        placed = placeRecord(table, cells, sortColumn, row);
+        placed = placeRecord(table, cells, sortColumn, row, knownSorted);
     }
     table.endBulkChange();
     return placed;

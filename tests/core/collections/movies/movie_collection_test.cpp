@@ -97,6 +97,16 @@ TEST_F(MovieCollectionTest, AddAndEditKeepTitleOrderAndNumbers) {
     EXPECT_EQ(numbers(movies.table()), (QStringList{"1", "2", "3", "4", "5"}));
 }
 
+TEST_F(MovieCollectionTest, ChangesFromOutsideAreNoticedBeforeTheNextAdd) {
+    for (const char* t : {"B", "D", "F"})
+        movies.addMovie(movie(t));
+    // A replace in the find dialog writes cells directly; the order is then checked again.
+    movies.table().setCell(MovieCollection::Title, 1, "Z");
+    movies.addMovie(movie("E"));
+    EXPECT_EQ(titles(movies.table()), (QStringList{"D", "E", "F", "Z"}));
+    EXPECT_EQ(numbers(movies.table()), (QStringList{"1", "2", "3", "4"}));
+}
+
 TEST_F(MovieCollectionTest, EditNeverWritesIntoTheCaptionRow) {
     movies.addMovie(movie("Heat"));
     const CollectionOutcome out = movies.editMovie(0, movie("Oops"));
