@@ -1,6 +1,9 @@
 #include "app/module_registry.h"
 
+#include "gui/calendar/todo/todo_list_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
+#include "gui/records/budget/budget_page.h"
+#include "gui/records/expenses/expenses_page.h"
 
 namespace norvane::app {
 
@@ -8,7 +11,7 @@ const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
         {0, "Calendar", "Calendar", nullptr},
         {1, "Contacts", "Contacts", nullptr},
-        {2, "ToDoList_Main", "To Do List", nullptr},
+        {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
         {4, "Movie_Collection", "Movie Collection", nullptr},
         {5, "Book_Collection", "Book Collection", nullptr},
@@ -17,7 +20,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {8, "Passwords", "Passwords", nullptr},
         {9, "Credit_Card", "Credit Card", nullptr},
         {10, "Home_Inventory", "Home Inventory", nullptr},
-        {11, "Budget", "Budget", nullptr},
+        {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
         {13, "Music_Collection", "Music Collection", nullptr},
         {14, "MP3_Player", "MP3_Player", nullptr},
@@ -26,7 +29,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {17, "Food_Recipes", "Food Recipes", nullptr},
         {18, "vCard_Creator", "vCard Creator", nullptr},
         {19, "POPMail_Tab", "POPMail_Tab", nullptr},
-        {20, "Expenses", "Expenses", nullptr},
+        {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", nullptr},
         {22, "Thumbs", "Thumbs", nullptr},
         {23, "Rename", "Rename", nullptr},
