@@ -3,6 +3,7 @@
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
 #include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/collections/movies/movie_manager_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
@@ -15,7 +16,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {0, "Calendar", "Calendar", &gui::CalendarPage::create},
         {1, "Contacts", "Contacts", nullptr},
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
-        {3, "Movie_Manager", "Movie Manager", nullptr},
+        {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
         {4, "Movie_Collection", "Movie Collection", nullptr},
         {5, "Book_Collection", "Book Collection", nullptr},
         {6, "Movie_Browser", "Movie Browser", nullptr},

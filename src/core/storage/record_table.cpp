@@ -297,6 +297,11 @@ int compareKeys(const SortKey& a, const SortKey& b) {
 
 } // namespace
 
+int compareSortCells(QStringView first, QStringView second) {
+    const QChar sep = dateSeparator();
+    return compareKeys(makeKey(first, sep), makeKey(second, sep));
+}
+
 void RecordTable::SortOnColumn(int column) {
     if (m_rows.size() <= 1 || column < 0 || column >= m_columns)
         return;
