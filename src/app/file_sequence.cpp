@@ -144,9 +144,11 @@ void FileSequence::setAsideUnreadable(const QString& rel, QStringList& problems)
     QString copy = path + QStringLiteral(".unreadable-") + stamp;
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = path + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
-    if (QFile::copy(path, copy))
+    if (QFile::copy(path, copy)) {
         m_setAside << copy;
-    else
+        problems.last() += QStringLiteral("\nIt was left as it is; a copy was kept as \"%1\".")
+                               .arg(QFileInfo(copy).fileName());
+    } else
         problems << QStringLiteral("Could not keep a copy of \"%1\" as \"%2\".").arg(path, copy);
 }
 
@@ -181,7 +183,9 @@ QVector<FailedWrite> FileSequence::retry(const QVector<FailedWrite>& writes) {
             continue;
         const QString path = m_shell.dataFolder().path(w.relativePath);
         const storage::IoResult result = bindings[w.binding].save(path);
-        if (!result)
+        if (result)
+            m_written << w.relativePath;
+        else
             failed.append({w.relativePath, w.binding,
                            result.message.isEmpty() ? cannotWrite(path) : result.message});
     }

@@ -45,6 +45,8 @@ public:
 
     // Copies of unreadable files made during start-up (real paths).
     const QStringList& setAside() const { return m_setAside; }
+    // The files written by the shutdown so far (relative paths, one per write).
+    const QStringList& written() const { return m_written; }
 
 private:
     struct Fingerprint {
@@ -60,6 +62,7 @@ private:
     QString m_startingContent;
     QHash<QString, Fingerprint> m_unreadable;
     QStringList m_setAside;
+    QStringList m_written;
 };
 
 } // namespace norvane::app

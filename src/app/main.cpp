@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/file_sequence.h"
 #include "app/main_window.h"
 #include "app/organizer.h"
 #include "app/unix_signals.h"
@@ -33,12 +34,18 @@ int main(int argc, char* argv[]) {
     QObject::connect(&signals, &norvane::app::UnixSignals::terminationRequested, &organizer,
                      &norvane::app::Organizer::terminate);
     QObject::connect(&organizer, &norvane::app::Organizer::closed, &app, &QApplication::quit);
-    organizer.start();
-    if (qEnvironmentVariableIsSet("NORVANE_ANNOUNCE_START")) {
-        // Lets scripts and the end-to-end tests know the window is up and which page it shows.
+    const QStringList problems = organizer.start();
+    // Lets scripts and the end-to-end tests follow the start and the shutdown.
+    const bool announce = qEnvironmentVariableIsSet("NORVANE_ANNOUNCE_START");
+    if (announce) {
         std::printf("ready: %s\n", qPrintable(organizer.window()->currentPageName()));
+        for (QString problem : problems)
+            std::printf("problem: %s\n", qPrintable(problem.replace(QLatin1Char('\n'), ' ')));
         std::fflush(stdout);
     }
     const int status = QApplication::exec();
+    if (announce)
+        for (const QString& file : organizer.files().written())
+            std::printf("wrote: %s\n", qPrintable(file));
     return status != 0 ? status : organizer.exitCode();
 }

@@ -1,0 +1,114 @@
+// Starts the real program on a new data folder and stops it the way logout does.
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsAndClosesOnSigterm();
+    void keepsACorruptFile();
+
+private:
+    struct Run {
+        QStringList out;
+        int exitCode = -1;
+    };
+    Run runOnce(const QString& dataDir);
+
+    QTemporaryDir m_config;
+};
+
+EndToEndTest::Run EndToEndTest::runOnce(const QString& dataDir) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", m_config.path());
+    env.insert("NORVANE_ANNOUNCE_START", "1");
+    env.insert("NORVANE_NO_DESKTOP_OPEN", "1");
+    p.setProcessEnvironment(env);
+    p.start(NORVANE_ORGANIZER_BINARY, {"--data-dir", dataDir});
+    Run run;
+    if (!p.waitForStarted())
+        return run;
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray out;
+    while (!out.contains("ready:") && clock.elapsed() < 20000 && p.state() == QProcess::Running) {
+        p.waitForReadyRead(200);
+        out += p.readAllStandardOutput();
+    }
+    ::kill(pid_t(p.processId()), SIGTERM);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        return run;
+    }
+    out += p.readAllStandardOutput();
+    run.out = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return run;
+}
+
+void EndToEndTest::startsAndClosesOnSigterm() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + "/new-folder";
+    const Run run = runOnce(data);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("ready: Calendar"), qPrintable(run.out.join('\n')));
+    QVERIFY(QFileInfo(data).isDir());
+    // The theme marks are written as the window closes, after every file.
+    QVERIFY(QFileInfo::exists(m_config.path() + "/norvane-organizer/organizer.ini"));
+    for (const QString& line : run.out)
+        if (line.startsWith("wrote: "))
+            QVERIFY2(QFileInfo::exists(data + '/' + line.mid(7).replace('\\', '/')),
+                     qPrintable(line));
+}
+
+void EndToEndTest::keepsACorruptFile() {
+    QTemporaryDir dir;
+    const QString data = dir.path() + "/folder";
+    const Run first = runOnce(data);
+    QCOMPARE(first.exitCode, 0);
+    // A grid file some module reads and writes back.
+    QString victim;
+    for (const QString& line : first.out)
+        if (victim.isEmpty() && line.startsWith("wrote: ") && line.endsWith(".dat"))
+            victim = line.mid(7).replace('\\', '/');
+    if (victim.isEmpty())
+        QSKIP("no module keeps a grid file yet");
+    const QString path = data + '/' + victim;
+    const QByteArray garbage("\x00\x01\x02 this is no grid file", 26);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(garbage);
+    }
+    const Run second = runOnce(data);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(second.out.contains("ready: Calendar"));
+    bool reported = false;
+    for (const QString& line : second.out)
+        reported = reported || (line.startsWith("problem: ") && line.contains(path));
+    QVERIFY2(reported, qPrintable(second.out.join('\n')));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), garbage);
+    const QStringList copies = QDir(QFileInfo(path).absolutePath())
+                                   .entryList({QFileInfo(path).fileName() + ".unreadable-*"});
+    QCOMPARE(copies.size(), 1);
+    // Every other file was still written.
+    int written = 0;
+    for (const QString& line : second.out)
+        written += line.startsWith("wrote: ");
+    int before = 0;
+    for (const QString& line : first.out)
+        before += line.startsWith("wrote: ");
+    QCOMPARE(written, before - 1);
+}
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "end_to_end_test.moc"
