@@ -2,61 +2,193 @@
 
 #include "storage/file_text.h"
 #include "storage/record_table.h"
-#include "storage/text_list.h"
+#include "storage/record_table_loader.h"
 
 namespace norvane::storage {
 
 namespace {
 
-constexpr QChar kCr = QChar(0x0D);
-constexpr QChar kLf = QChar(0x0A);
-constexpr QChar kTab = QChar(0x09);
-constexpr QChar kBs = QChar(0x08);
-constexpr QChar kNul = QChar(0x00);
-constexpr QChar kSoh = QChar(0x01);
+constexpr char16_t kCr = 0x0D;
+constexpr char16_t kLf = 0x0A;
+constexpr char16_t kTab = 0x09;
+constexpr char16_t kBs = 0x08;
+constexpr char16_t kNul = 0x00;
+constexpr char16_t kSoh = 0x01;
+// Marks a cell written in our percent-encoded form (see escapeCell). The Windows program never
+// writes a cell that starts with it.
+constexpr char16_t kStx = 0x02;
 
-// Line breaks inside a cell become TAB (CR) and BS (LF) so the cell stays on one file line.
-// A lone LF is escaped as well: otherwise the reader would split the cell there.
-QString escapeCell(const QString& text) {
-    if (!text.contains(kCr) && !text.contains(kLf))
-        return text;
-    QString out = text;
-    out.replace(kCr, kTab);
-    out.replace(kLf, kBs);
-    out.replace(kNul, kSoh);
+QString classicEscape(QStringView text) {
+    QString out = text.toString();
+    for (QChar& ch : out) {
+        if (ch == kCr)
+            ch = kTab;
+        else if (ch == kLf)
+            ch = kBs;
+        else if (ch == kNul)
+            ch = kSoh;
+    }
     return out;
 }
 
-QString unescapeCell(QString text, bool multiLine) {
-    if (text.contains(kBs)) {
-        text.replace(kTab, kCr);
-        text.replace(kBs, kLf);
-        text.replace(kSoh, kNul);
+QString classicUnescape(QStringView text) {
+    QString out = text.toString();
+    if (!text.contains(QChar(kBs)))
+        return out;
+    for (QChar& ch : out) {
+        if (ch == kTab)
+            ch = kCr;
+        else if (ch == kBs)
+            ch = kLf;
+        else if (ch == kSoh)
+            ch = kNul;
     }
+    return out;
+}
+
+QString percentEncode(QStringView text) {
+    QString out{QChar(kStx)};
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x20 || ch == QLatin1Char('%'))
+            out += QStringLiteral("%%1").arg(ch.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += ch;
+    }
+    return out;
+}
+
+QString percentDecode(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        bool ok = false;
+        if (text[i] == QLatin1Char('%') && i + 2 < text.size()) {
+            const int code = text.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) {
+                out += QChar(code);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool hasControlCharacter(QStringView text) {
+    for (QChar ch : text)
+        if (ch.unicode() < 0x20)
+            return true;
+    return false;
+}
+
+// The file keeps one cell per line. A cell with a CR is escaped as the Windows program does it
+// (CR -> TAB, LF -> BS, NUL -> SOH; the reader undoes it when it sees a BS). That escape also
+// covers a lone LF, which would otherwise split the line. Text it cannot bring back exactly (a
+// lone CR without any LF, a NUL, a TAB or BS next to line breaks, a BS on its own) is written
+// percent-encoded behind STX, so every cell comes back as it was saved.
+QString escapeCell(QStringView text) {
+    if (!hasControlCharacter(text))
+        return text.toString();
+    const bool breaks =
+        text.contains(QChar(kCr)) || text.contains(QChar(kLf)) || text.contains(QChar(kNul));
+    QString classic = breaks ? classicEscape(text) : text.toString();
+    if (!classic.startsWith(QChar(kStx)) && classicUnescape(classic) == text)
+        return classic;
+    return percentEncode(text);
+}
+
+QString unescapeCell(QStringView text, bool multiLine) {
+    QString out = text.startsWith(QChar(kStx)) ? percentDecode(text) : classicUnescape(text);
     if (!multiLine) {
-        const qsizetype cr = text.indexOf(kCr);
+        const qsizetype cr = out.indexOf(QChar(kCr));
         if (cr >= 0)
-            text.truncate(cr);
+            out.truncate(cr);
     }
-    return text;
+    return out;
+}
+
+void appendNumber(QString& out, qint64 value) {
+    char buffer[24];
+    int n = 0;
+    const bool negative = value < 0;
+    quint64 v = negative ? quint64(-value) : quint64(value);
+    do {
+        buffer[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (negative)
+        out += QLatin1Char('-');
+    while (n)
+        out += QLatin1Char(buffer[--n]);
+}
+
+// The next line of `text` from `pos`: ends at CR LF, lone CR or lone LF; `end` is where text stops
+// (the first NUL). Returns false when no line is left.
+bool nextLine(QStringView text, qsizetype& pos, qsizetype end, QStringView& line) {
+    if (pos >= end)
+        return false;
+    qsizetype i = pos;
+    while (i < end && text[i] != kCr && text[i] != kLf)
+        ++i;
+    line = text.mid(pos, i - pos);
+    if (i < end && text[i] == kCr && i + 1 < end && text[i + 1] == kLf)
+        ++i;
+    pos = i + 1;
+    return true;
+}
+
+bool parseCount(QStringView text, int limit, int& value) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    value = ok && v > 0 && v <= limit ? int(v) : 0;
+    return value > 0;
 }
 
 } // namespace
 
+QString escapeGridCell(QStringView text) {
+    return escapeCell(text);
+}
+QString unescapeGridCell(QStringView text, bool multiLine) {
+    return unescapeCell(text, multiLine);
+}
+
 QByteArray gridFileBytes(const RecordTable& table) {
     QString out;
-    out += QString::number(table.columnCount()) + QLatin1Char(',') +
-           QString::number(table.rowCount()) + QStringLiteral("\r\n");
-    for (int c = 0; c < table.columnCount(); ++c)
-        out += QStringLiteral("cw ") + QString::number(c) + QLatin1Char(',') +
-               QString::number(table.columnWidth(c)) + QStringLiteral("\r\n");
+    qsizetype estimate = 16 + 16 * table.columnCount();
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const qsizetype n = table.cellView(c, r).size();
+            if (n)
+                estimate += n + 16;
+        }
+    out.reserve(estimate);
+    appendNumber(out, table.columnCount());
+    out += QLatin1Char(',');
+    appendNumber(out, table.rowCount());
+    out += QLatin1String("\r\n");
+    for (int c = 0; c < table.columnCount(); ++c) {
+        out += QLatin1String("cw ");
+        appendNumber(out, c);
+        out += QLatin1Char(',');
+        appendNumber(out, table.columnWidth(c));
+        out += QLatin1String("\r\n");
+    }
     for (int r = 0; r < table.rowCount(); ++r) {
         for (int c = 0; c < table.columnCount(); ++c) {
-            const QString text = table.cell(c, r);
+            const QStringView text = table.cellView(c, r);
             if (text.isEmpty())
                 continue;
-            out += QString::number(c) + QLatin1Char(',') + QString::number(r) + QLatin1Char(',') +
-                   escapeCell(text) + QStringLiteral("\r\n");
+            appendNumber(out, c);
+            out += QLatin1Char(',');
+            appendNumber(out, r);
+            out += QLatin1Char(',');
+            if (hasControlCharacter(text))
+                out += escapeCell(text);
+            else
+                out += text;
+            out += QLatin1String("\r\n");
         }
     }
     return encodeFileText(out);
@@ -68,33 +200,47 @@ IoResult WriteGridFile(const RecordTable& table, const QString& path) {
 
 IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
                        const QString& pathForMessages) {
-    const QStringList lines = splitFileLines(decodeFileText(bytes));
-    table.beginBulkChange();
-    if (!lines.isEmpty() && !lines.first().isEmpty()) {
-        const QString& head = lines.first();
-        const qsizetype comma = head.indexOf(QLatin1Char(','));
-        const int columns = head.left(comma).trimmed().toInt();
-        const int rows = comma < 0 ? 0 : head.mid(comma + 1).trimmed().toInt();
-        if (columns <= 0 || rows <= 0) {
-            table.endBulkChange();
-            return IoResult::failure(QStringLiteral("File contains no data or corrupt file ") +
-                                     pathForMessages);
-        }
-        table.setSize(columns, rows);
-    } else if (table.columnCount() == 0 || table.rowCount() == 0) {
-        table.endBulkChange();
+    // Far beyond any real table; a larger count means a damaged file, not a request for gigabytes.
+    constexpr int kMaxColumns = 1 << 16;
+    constexpr int kMaxRows = 1 << 24;
+    const QString decoded = decodeFileText(bytes);
+    const QStringView text(decoded);
+    const qsizetype nul = text.indexOf(QChar(kNul));
+    const qsizetype end = nul < 0 ? text.size() : nul;
+    qsizetype pos = 0;
+    QStringView line;
+    const auto corrupt = [&] {
         return IoResult::failure(QStringLiteral("File contains no data or corrupt file ") +
                                  pathForMessages);
+    };
+
+    table.beginBulkChange();
+    if (nextLine(text, pos, end, line) && !line.isEmpty()) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','));
+        int columns = 0, rows = 0;
+        parseCount(comma < 0 ? line : line.left(comma), kMaxColumns, columns);
+        if (comma >= 0)
+            parseCount(line.mid(comma + 1), kMaxRows, rows);
+        if (columns == 0 || rows == 0) {
+            table.endBulkChange();
+            return corrupt();
+        }
+        table.setSize(columns, rows);
     }
     const bool multiLine = table.isMultiLine();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    const int columns = table.columnCount();
+    const int rows = table.rowCount();
+    RecordTableLoader loader(table);
+    while (nextLine(text, pos, end, line)) {
         if (line.startsWith(QLatin1String("cw"))) {
             const qsizetype comma = line.indexOf(QLatin1Char(','));
-            bool indexOk = false;
-            const int column = line.mid(3, comma < 0 ? -1 : comma - 3).trimmed().toInt(&indexOk);
-            if (indexOk && comma >= 0 && column >= 0 && column < table.columnCount())
-                table.setColumnWidth(column, line.mid(comma + 1).trimmed().toInt());
+            if (comma < 3)
+                continue;
+            bool indexOk = false, widthOk = false;
+            const int column = line.mid(3, comma - 3).trimmed().toInt(&indexOk);
+            const int width = line.mid(comma + 1).trimmed().toInt(&widthOk);
+            if (indexOk && widthOk && column >= 0 && column < columns)
+                table.setColumnWidth(column, std::max(width, 0));
             continue;
         }
         const qsizetype first = line.indexOf(QLatin1Char(','));
@@ -102,12 +248,15 @@ IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
         if (second < 0)
             continue;
         bool columnOk = false, rowOk = false;
-        const int column = QStringView(line).left(first).toInt(&columnOk);
-        const int row = QStringView(line).mid(first + 1, second - first - 1).toInt(&rowOk);
-        if (!columnOk || !rowOk || column < 0 || row < 0 || column >= table.columnCount() ||
-            row >= table.rowCount())
+        const int column = line.left(first).toInt(&columnOk);
+        const int row = line.mid(first + 1, second - first - 1).toInt(&rowOk);
+        if (!columnOk || !rowOk || column < 0 || row < 0 || column >= columns || row >= rows)
             continue;
-        table.setCell(column, row, unescapeCell(line.mid(second + 1), multiLine));
+        const QStringView cellText = line.mid(second + 1);
+        if (hasControlCharacter(cellText))
+            loader.setCell(column, row, unescapeCell(cellText, multiLine));
+        else
+            loader.setCell(column, row, cellText);
     }
     table.endBulkChange();
     return IoResult::success();

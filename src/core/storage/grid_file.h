@@ -17,4 +17,8 @@ IoResult ReadGridFile(RecordTable& table, const QString& path);
 QByteArray gridFileBytes(const RecordTable& table);
 IoResult readGridBytes(RecordTable& table, const QByteArray& bytes, const QString& pathForMessages);
 
+// One cell as it stands on its file line, and back (exposed for the tests of the escaping).
+QString escapeGridCell(QStringView text);
+QString unescapeGridCell(QStringView text, bool multiLine);
+
 } // namespace norvane::storage

@@ -4,11 +4,67 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace norvane::storage {
 
 QChar dateSeparator() {
     return processDateSeparator();
+}
+
+QStringView RecordTable::Row::cellView(int column) const {
+    if (column < 0 || column >= ends.size())
+        return {};
+    const quint32 from = column == 0 ? 0 : ends[column - 1];
+    return QStringView(text).mid(from, ends[column] - from);
+}
+
+void RecordTable::Row::setCell(int column, QStringView value) {
+    const int stored = storedCells();
+    if (column >= stored) {
+        if (value.isEmpty())
+            return;
+        // Appending (the readers' case) grows the block in place.
+        const quint32 end = stored == 0 ? 0 : ends.last();
+        ends.resize(column + 1, end);
+        text.append(value);
+        ends[column] = end + quint32(value.size());
+        return;
+    }
+    const quint32 from = column == 0 ? 0 : ends[column - 1];
+    const quint32 oldLength = ends[column] - from;
+    text.replace(qsizetype(from), qsizetype(oldLength), value.toString());
+    const qint64 delta = qint64(value.size()) - qint64(oldLength);
+    for (int c = column; c < stored; ++c)
+        ends[c] = quint32(qint64(ends[c]) + delta);
+    // Keep trailing empty cells out of the block.
+    int last = stored;
+    while (last > 0 && (last == 1 ? ends[0] == 0 : ends[last - 1] == ends[last - 2]))
+        --last;
+    if (last != stored)
+        truncate(last);
+}
+
+void RecordTable::Row::truncate(int columns) {
+    if (columns >= storedCells())
+        return;
+    if (columns <= 0) {
+        text = QString();
+        ends = QVector<quint32>();
+        return;
+    }
+    text.truncate(ends[columns - 1]);
+    ends.resize(columns);
+    text.squeeze();
+    ends.squeeze();
+}
+
+bool RecordTable::Row::isEmptyFrom(int column) const {
+    if (column >= storedCells())
+        return true;
+    const quint32 from = column <= 0 ? 0 : ends[column - 1];
+    return ends.last() == from;
 }
 
 RecordTable::RecordTable(int columns, int rows, QObject* parent) : QObject(parent) {
@@ -30,11 +86,11 @@ void RecordTable::setSize(int columns, int rows) {
     if (m_bulkDepth == 0)
         Q_EMIT aboutToReset();
     m_widths.resize(columns, 64);
+    if (columns < m_columns)
+        for (auto& row : m_rows)
+            row.truncate(columns);
     m_columns = columns;
     m_rows.resize(rows);
-    for (auto& row : m_rows)
-        if (row.size() > columns)
-            row.resize(columns);
     m_currentRow = std::min(m_currentRow, rows - 1);
     m_currentColumn = std::min(m_currentColumn, columns - 1);
     changedWholeTable();
@@ -61,25 +117,23 @@ void RecordTable::setColumnWidth(int column, int width) {
     }
 }
 
-QString RecordTable::cell(int column, int row) const {
-    if (row < 0 || row >= m_rows.size() || column < 0)
+QStringView RecordTable::cellView(int column, int row) const {
+    if (row < 0 || row >= m_rows.size())
         return {};
-    const auto& cells = m_rows[row];
-    return column < cells.size() ? cells[column] : QString();
+    return m_rows[row].cellView(column);
+}
+
+QString RecordTable::cell(int column, int row) const {
+    return cellView(column, row).toString();
 }
 
 void RecordTable::setCell(int column, int row, const QString& text) {
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns)
         return;
     auto& cells = m_rows[row];
-    if (column >= cells.size()) {
-        if (text.isEmpty())
-            return;
-        cells.resize(column + 1);
-    }
-    if (cells[column] == text)
+    if (cells.cellView(column) == QStringView(text))
         return;
-    cells[column] = text;
+    cells.setCell(column, text);
     if (m_bulkDepth == 0)
         Q_EMIT cellChanged(column, row);
 }
@@ -100,11 +154,7 @@ void RecordTable::setRowCells(int row, const QStringList& cells) {
 bool RecordTable::isRowEmpty(int row, int fromColumn) const {
     if (row < 0 || row >= m_rows.size())
         return true;
-    const auto& cells = m_rows[row];
-    for (int c = std::max(fromColumn, 0); c < cells.size(); ++c)
-        if (!cells[c].isEmpty())
-            return false;
-    return true;
+    return m_rows[row].isEmptyFrom(std::max(fromColumn, 0));
 }
 
 void RecordTable::setCurrentCell(int column, int row) {
@@ -120,7 +170,7 @@ void RecordTable::setCurrentCell(int column, int row) {
 void RecordTable::insertRow(int row) {
     row = std::clamp(row, 0, int(m_rows.size()));
     beginBulkChange();
-    m_rows.insert(row, QVector<QString>());
+    m_rows.insert(row, Row());
     endBulkChange();
 }
 
@@ -137,7 +187,7 @@ void RecordTable::AppendRecord(const QStringList& values) {
     beginBulkChange();
     const int firstDataRow = m_fixedRows;
     if (firstDataRow >= m_rows.size() || !isRowEmpty(firstDataRow, m_fixedColumns))
-        m_rows.append(QVector<QString>());
+        m_rows.append(Row());
     const int last = m_rows.size() - 1;
     for (int c = m_fixedColumns; c < m_columns; ++c) {
         const int i = c - m_fixedColumns;
@@ -161,22 +211,24 @@ void RecordTable::ClearDataRows() {
         return;
     beginBulkChange();
     for (int r = 1; r < m_rows.size(); ++r)
-        m_rows[r].clear();
+        m_rows[r] = Row();
     endBulkChange();
 }
 
 namespace {
 
-bool readsAsNumber(const QString& text, double* value) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok && value)
-        *value = v;
-    return ok && !text.trimmed().isEmpty();
-}
+// What the sort needs to know about one cell, worked out once per row instead of per comparison.
+struct SortKey {
+    QStringView text;
+    bool isNumber = false;
+    double number = 0;
+    bool datePattern = false; // separator at the 2nd or 3rd character with digits on both sides
+    bool hasSeparator = false;
+    QDate date;
+};
 
 // A date holds the separator at its second or third character with digits on both sides.
-bool looksLikeDate(const QString& text, QChar sep) {
+bool looksLikeDate(QStringView text, QChar sep) {
     for (int i : {1, 2}) {
         if (i + 1 < text.size() && text[i] == sep && text[i - 1].isDigit() && text[i + 1].isDigit())
             return true;
@@ -184,8 +236,9 @@ bool looksLikeDate(const QString& text, QChar sep) {
     return false;
 }
 
-QDate parseDate(const QString& text, QChar sep) {
-    const QStringList parts = text.trimmed().split(sep);
+// Dates as the program writes them with the "-" separator: month-day-year.
+QDate parseDate(QStringView text, QChar sep) {
+    const auto parts = text.trimmed().split(sep);
     if (parts.size() < 3)
         return {};
     int year = parts[2].left(4).toInt();
@@ -194,19 +247,40 @@ QDate parseDate(const QString& text, QChar sep) {
     return QDate(year, parts[0].toInt(), parts[1].toInt());
 }
 
-// Returns <0, 0, >0 like strcmp.
-int compareCells(const QString& a, const QString& b, QChar sep) {
-    double x = 0, y = 0;
-    if (readsAsNumber(a, &x)) {
-        readsAsNumber(b, &y);
-        return x < y ? -1 : (x > y ? 1 : 0);
+SortKey makeKey(QStringView text, QChar sep) {
+    SortKey key;
+    key.text = text;
+    const QStringView trimmed = text.trimmed();
+    if (!trimmed.isEmpty()) {
+        bool ok = false;
+        const double v = trimmed.toDouble(&ok);
+        if (ok && std::isfinite(v)) {
+            key.isNumber = true;
+            key.number = v;
+        }
     }
-    if (looksLikeDate(a, sep) && b.contains(sep)) {
-        const QDate da = parseDate(a, sep), db = parseDate(b, sep);
-        if (da.isValid() && db.isValid())
-            return da < db ? -1 : (da > db ? 1 : 0);
+    key.hasSeparator = text.contains(sep);
+    key.datePattern = key.hasSeparator && looksLikeDate(text, sep);
+    if (key.datePattern)
+        key.date = parseDate(text, sep);
+    return key;
+}
+
+// Numbers compare as numbers (a text that is no number counts as 0 against one, after the real
+// 0s), dates as dates, everything else by character code so upper case sorts first.
+int compareKeys(const SortKey& a, const SortKey& b) {
+    if (a.isNumber || b.isNumber) {
+        const double x = a.isNumber ? a.number : 0, y = b.isNumber ? b.number : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (a.isNumber != b.isNumber)
+            return a.isNumber ? -1 : 1;
+        if (a.isNumber)
+            return 0;
     }
-    return QString::compare(a, b, Qt::CaseSensitive);
+    if (a.datePattern && b.hasSeparator && a.date.isValid() && b.date.isValid() && a.date != b.date)
+        return a.date < b.date ? -1 : 1;
+    return a.text.compare(b.text, Qt::CaseSensitive);
 }
 
 } // namespace
@@ -216,13 +290,25 @@ void RecordTable::SortOnColumn(int column) {
         return;
     const int first = std::min<int>(m_fixedRows, m_rows.size());
     const QChar sep = dateSeparator();
+    const int count = int(m_rows.size()) - first;
+    std::vector<SortKey> keys;
+    keys.reserve(count);
+    for (int r = first; r < m_rows.size(); ++r)
+        keys.push_back(makeKey(m_rows[r].cellView(column), sep));
+    std::vector<int> order(count);
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return compareKeys(keys[a], keys[b]) < 0; });
+    keys.clear(); // the views point into rows that are about to move
     beginBulkChange();
-    std::stable_sort(m_rows.begin() + first, m_rows.end(),
-                     [column, sep](const QVector<QString>& a, const QVector<QString>& b) {
-                         const QString& ca = column < a.size() ? a[column] : QString();
-                         const QString& cb = column < b.size() ? b[column] : QString();
-                         return compareCells(ca, cb, sep) < 0;
-                     });
+    QVector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (int r = 0; r < first; ++r)
+        sorted.append(std::move(m_rows[r]));
+    for (int i : order)
+        sorted.append(std::move(m_rows[first + i]));
+    m_rows = std::move(sorted);
     endBulkChange();
 }
 
@@ -241,25 +327,38 @@ void RecordTable::clearNarrowing() {
         m_visible.append(r);
 }
 
+namespace {
+
+// Whether `needle` lies wholly inside one cell of a row block (a match across two cells does not
+// count).
+bool rowContains(QStringView text, const QVector<quint32>& ends, QStringView needle) {
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = text.indexOf(needle, from, Qt::CaseInsensitive);
+        if (at < 0)
+            return false;
+        const auto cellEnd = std::upper_bound(ends.begin(), ends.end(), quint32(at));
+        if (cellEnd != ends.end() && qsizetype(*cellEnd) >= at + needle.size())
+            return true;
+        from = at + 1;
+    }
+}
+
+} // namespace
+
 void RecordTable::rebuildVisible(const QVector<int>& candidates) {
     QVector<int> kept;
     kept.reserve(candidates.size());
+    const QStringView needle(m_narrowText);
     for (int r : candidates) {
         if (r < m_fixedRows) {
             kept.append(r);
             continue;
         }
-        const auto& cells = m_rows[r];
-        bool match = false;
-        if (m_narrowColumn < 0) {
-            for (const QString& text : cells)
-                if (text.contains(m_narrowText, Qt::CaseInsensitive)) {
-                    match = true;
-                    break;
-                }
-        } else if (m_narrowColumn < cells.size()) {
-            match = cells[m_narrowColumn].contains(m_narrowText, Qt::CaseInsensitive);
-        }
+        const Row& row = m_rows[r];
+        const bool match = m_narrowColumn < 0
+                               ? rowContains(row.text, row.ends, needle)
+                               : row.cellView(m_narrowColumn).contains(needle, Qt::CaseInsensitive);
         if (match)
             kept.append(r);
     }

@@ -38,6 +38,8 @@ public:
     // An empty text is the same as an absent cell; cells outside the table read as empty and
     // writes outside it are ignored.
     QString cell(int column, int row) const;
+    // The same text without a copy; valid until the table next changes.
+    QStringView cellView(int column, int row) const;
     void setCell(int column, int row, const QString& text);
     QStringList rowCells(int row) const;
     void setRowCells(int row, const QStringList& cells);
@@ -75,12 +77,27 @@ Q_SIGNALS:
     void narrowingChanged();
 
 private:
+    friend class RecordTableLoader;
+
+    // One row in one allocation-light block: the cells' texts back to back and where each ends.
+    // Trailing empty cells are not stored, so an empty row costs no heap memory. A 100,000-row
+    // table stays well under four times its file size this way.
+    struct Row {
+        QString text;
+        QVector<quint32> ends;
+        int storedCells() const { return int(ends.size()); }
+        QStringView cellView(int column) const;
+        void setCell(int column, QStringView value);
+        void truncate(int columns);
+        bool isEmptyFrom(int column) const;
+    };
+
     void changedWholeTable();
     void clearNarrowing();
     void rebuildVisible(const QVector<int>& candidates);
 
     int m_columns = 1;
-    QVector<QVector<QString>> m_rows;
+    QVector<Row> m_rows;
     QVector<int> m_widths;
     int m_fixedRows = 1;
     int m_fixedColumns = 0;

@@ -1,0 +1,198 @@
+#include "storage/csv_file.h"
+#include "storage/grid_file.h"
+#include "storage/record_table.h"
+#include "storage_test_util.h"
+
+#include <gtest/gtest.h>
+
+using namespace norvane::storage;
+
+TEST(CsvFile, WritesTheQuoteRules) {
+    ScratchFolder dir;
+    RecordTable table(3, 2);
+    table.setRowCells(0, {"Name", "Note", "Size"});
+    table.setRowCells(1, {"Smith, John", "", "5\" disk"});
+    ASSERT_TRUE(WriteCsvFile(table, dir.path("t.csv")));
+    EXPECT_EQ(dir.read("t.csv"),
+              QByteArray("Name,Note,Size\r\n\"Smith, John\",\"\",\"5\"\" disk\"\r\n"));
+
+    RecordTable back;
+    ASSERT_TRUE(ReadCsvFile(back, dir.path("t.csv")));
+    EXPECT_EQ(back.columnCount(), 3);
+    EXPECT_EQ(back.rowCount(), 2);
+    EXPECT_EQ(back.rowCells(1), QStringList({"Smith, John", "", "5\" disk"}));
+}
+
+TEST(CsvFile, LineBreakInCellBecomesVtInsideQuotes) {
+    ScratchFolder dir;
+    RecordTable table(2, 2);
+    table.setRowCells(0, {"A", "B"});
+    table.setRowCells(1, {"first\r\nsecond", "x"});
+    ASSERT_TRUE(WriteCsvFile(table, dir.path("t.csv")));
+    EXPECT_EQ(dir.read("t.csv"), QByteArray("A,B\r\n\"first\x0bsecond\",x\r\n"));
+    RecordTable back;
+    ASSERT_TRUE(ReadCsvFile(back, dir.path("t.csv")));
+    EXPECT_EQ(back.cell(0, 1), "first\r\nsecond");
+}
+
+TEST(CsvFile, Errors) {
+    ScratchFolder dir;
+    RecordTable table;
+    const IoResult empty = ReadCsvFile(table, dir.write("e.csv", ""));
+    EXPECT_FALSE(empty.ok);
+    EXPECT_EQ(empty.message, "File is empty");
+    const IoResult missing = ReadCsvFile(table, dir.path("Car/Car5.csv"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.message.contains(dir.path("Car/Car5.csv")));
+}
+
+struct DetectCase {
+    const char* name;
+    QString line1, line2;
+    QChar expected;
+};
+
+class CsvDelimiter : public testing::TestWithParam<DetectCase> {};
+
+TEST_P(CsvDelimiter, Detects) {
+    EXPECT_EQ(detectCsvDelimiter(GetParam().line1, GetParam().line2), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvDelimiter,
+    testing::Values(DetectCase{"OneLineSemicolons", "a;b;c", "", QChar(';')},
+                    DetectCase{"EqualCountsWin", "a;b,c;d", "e;f;g", QChar(';')},
+                    DetectCase{"EarlierCandidateWinsTie", "a,b;c", "d,e;f", QChar(',')},
+                    DetectCase{"HigherEqualCountWins", "a|b|c,d", "e|f|g,h", QChar('|')},
+                    DetectCase{"EvenRunCountsNothing", "a--b,c", "d,e", QChar(',')},
+                    DetectCase{"OddRunCountsOnce", "a---b", "c-d", QChar('-')},
+                    DetectCase{"RunEndingLineCountsOnce", "a;b;;", "c;d;", QChar(';')},
+                    DetectCase{"SecondPassPlainCounts", "a;;b", "c;;d", QChar(';')},
+                    DetectCase{"ThirdPassHighestInEither", "a#b#c", "d#e", QChar('#')},
+                    DetectCase{"TabDelimited", "a\tb", "c\td", QChar('\t')},
+                    DetectCase{"NoCandidate", "hello", "world", QChar()},
+                    DetectCase{"QuotedCommasDoNotCount", "\"Smith, John\",1-2", "Bob,3-4",
+                               QChar(',')},
+                    DetectCase{"UnbalancedQuotesCountPlainly", "5\" disk;x", "a;b", QChar(';')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Reading into a table that already has text: cells the file does not name keep theirs.
+struct CsvReadCase {
+    const char* name;
+    QByteArray file;
+    int columns, rows;
+    QStringList cells;
+};
+
+class CsvRead : public testing::TestWithParam<CsvReadCase> {};
+
+TEST_P(CsvRead, GivesTheTable) {
+    const CsvReadCase& c = GetParam();
+    ScratchFolder dir;
+    RecordTable table(3, 3);
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col)
+            table.setCell(col, r, QStringLiteral("o%1%2").arg(col).arg(r));
+    ASSERT_TRUE(ReadCsvFile(table, dir.write("t.csv", c.file)));
+    EXPECT_EQ(table.columnCount(), c.columns);
+    EXPECT_EQ(table.rowCount(), c.rows);
+    EXPECT_EQ(tableCells(table), c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvRead,
+    testing::Values(
+        CsvReadCase{"SemicolonLine", "a;b;c", 3, 1, {"a", "b", "c"}},
+        CsvReadCase{"ColumnCountGrows",
+                    "a,b,c,d\r\ne,f,g,h\r\n",
+                    4,
+                    2,
+                    {"a", "b", "c", "d", "e", "f", "g", "h"}},
+        CsvReadCase{"ShortLineKeepsCellsToTheRight",
+                    "a,b,c\r\nd,e\r\n",
+                    3,
+                    2,
+                    {"a", "b", "c", "d", "e", "o21"}},
+        CsvReadCase{
+            "EmptyLastFieldKeepsCell", "a,b,c\r\nd,e,\r\n", 3, 2, {"a", "b", "c", "d", "e", "o21"}},
+        CsvReadCase{
+            "QuotedEmptyClearsCell", "a,b,c\r\nd,e,\"\"\r\n", 3, 2, {"a", "b", "c", "d", "e", ""}},
+        CsvReadCase{
+            "UnclosedQuoteReadsEmpty", "a,b,c\r\n\"d,e,f\r\n", 3, 2, {"a", "b", "c", "", "e", "f"}},
+        CsvReadCase{"TextAfterClosingQuoteDropped",
+                    "a,b,c\r\n\"d\"xx,e,f\r\n",
+                    3,
+                    2,
+                    {"a", "b", "c", "d", "e", "f"}},
+        CsvReadCase{"DoubledQuotesInPlainField",
+                    "a,b,c\r\nsay \"\"hi\"\",e,f\r\n",
+                    3,
+                    2,
+                    {"a", "b", "c", "say \"hi\"", "e", "f"}},
+        CsvReadCase{"NoDelimiterOneCellPerLine",
+                    "alpha\r\nbeta\r\n",
+                    3,
+                    2,
+                    {"alpha", "o10", "o20", "beta", "o11", "o21"}},
+        CsvReadCase{"MoreRowsThanBefore",
+                    "a\r\nb\r\nc\r\nd\r\n",
+                    3,
+                    4,
+                    {"a", "o10", "o20", "b", "o11", "o21", "c", "o12", "o22", "d", "", ""}},
+        CsvReadCase{"FinalLineBreakMakesNoRow",
+                    "a,b,c\r\n\r\n",
+                    3,
+                    2,
+                    {"a", "b", "c", "o01", "o11", "o21"}},
+        CsvReadCase{"LfLineEnds", "a,b,c\nd,e,f\n", 3, 2, {"a", "b", "c", "d", "e", "f"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every cell text comes back from a file we wrote, whatever the first two lines hold.
+class CsvRoundTrip : public testing::TestWithParam<std::pair<const char*, QStringList>> {};
+
+TEST_P(CsvRoundTrip, TableComesBack) {
+    const QStringList& cells = GetParam().second;
+    const int columns = cells.size() / 2;
+    ScratchFolder dir;
+    RecordTable table(columns, 2);
+    for (int i = 0; i < cells.size(); ++i)
+        table.setCell(i % columns, i / columns, cells[i]);
+    ASSERT_TRUE(WriteCsvFile(table, dir.path("t.csv")));
+    RecordTable back;
+    ASSERT_TRUE(ReadCsvFile(back, dir.path("t.csv")));
+    EXPECT_EQ(back.columnCount(), columns);
+    EXPECT_EQ(back.rowCount(), 2);
+    EXPECT_EQ(tableCells(back), cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CsvRoundTrip,
+    testing::Values(
+        std::pair{"Quotes", QStringList{"\"quoted\"", "a\"b", "x", "\"\"", "", "y"}},
+        std::pair{"LoneLf", QStringList{"A", "B", "one\ntwo", "z"}},
+        std::pair{"LoneCr", QStringList{"A", "B", "one\rtwo", "z"}},
+        std::pair{"MixedBreaks", QStringList{"A", "B", "a\r\nb\nc\rd\n\r\ne", "z,\n"}},
+        std::pair{"DashesInOneColumn", QStringList{"Quick Notes", "call Bob - 5pm"}},
+        std::pair{"SameDashesBothLines", QStringList{"A-B-C", "D-E-F", "1-2-3", "4-5-6"}},
+        std::pair{"QuotedCommaAndDash", QStringList{"Smith, John", "1-2", "Bob", "3-4"}},
+        std::pair{"SemicolonsInOneColumn", QStringList{"a;b", "c;d"}},
+        std::pair{"UnicodeAndSpaces",
+                  QStringList{" lead", "trail ", QString::fromUtf8("Ærø"), "ü"}}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+TEST(CsvFile, ImportedTableSurvivesGridFileRoundTrip) {
+    ScratchFolder dir;
+    RecordTable table(2, 2);
+    table.setFixedColumns(1);
+    table.setCell(0, 0, "#");
+    ASSERT_TRUE(ReadCsvFile(
+        table, dir.write("in.csv", "#,Title,Year\r\n1,Alien,1979\r\n2,\"Heat, The\",1995\r\n")));
+    ASSERT_TRUE(WriteGridFile(table, dir.path("t.dat")));
+    RecordTable next(2, 2);
+    next.setFixedColumns(1);
+    ASSERT_TRUE(ReadGridFile(next, dir.path("t.dat")));
+    EXPECT_EQ(next.columnCount(), 3);
+    EXPECT_EQ(next.rowCount(), 3);
+    EXPECT_EQ(tableCells(next), tableCells(table));
+    EXPECT_EQ(next.cell(1, 2), "Heat, The");
+}
