@@ -9,12 +9,44 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace norvane::app {
+
+namespace {
+
+// The round "Norvane" button, drawn in the colours of the current form style.
+class ShapeButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPalette& pal = palette();
+        const QRectF area = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(pal.color(QPalette::ButtonText), 1.5));
+        p.setBrush(isDown() || underMouse() ? pal.color(QPalette::Highlight)
+                                            : pal.color(QPalette::Button));
+        p.drawRoundedRect(area, area.height() / 2, area.height() / 2);
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(isDown() || underMouse() ? pal.color(QPalette::HighlightedText)
+                                          : pal.color(QPalette::ButtonText));
+        p.drawText(area, Qt::AlignCenter, text());
+        if (hasFocus())
+            p.drawRoundedRect(area.adjusted(3, 3, -3, -3), area.height() / 2 - 3,
+                              area.height() / 2 - 3);
+    }
+};
+
+} // namespace
 
 TitleBar::TitleBar(gui::BasicShellContext& shell, Navigator& navigator, QWidget* window)
     : QFrame(window), m_shell(shell) {
@@ -26,10 +58,8 @@ TitleBar::TitleBar(gui::BasicShellContext& shell, Navigator& navigator, QWidget*
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
     layout->addWidget(buildCaptionRow(window));
-    auto* bars = new QHBoxLayout;
-    bars->addWidget(buildQuickAccess(navigator));
-    bars->addWidget(buildModuleButtons(navigator), 1);
-    layout->addLayout(bars);
+    layout->addWidget(buildQuickAccess(navigator));
+    layout->addWidget(buildModuleButtons(navigator));
     for (auto it = m_menuButtons.cbegin(); it != m_menuButtons.cend(); ++it)
         if (QMenu* menu = shell.moduleMenu(it.key()))
             setModuleMenu(it.key(), menu);
@@ -40,13 +70,11 @@ QWidget* TitleBar::buildCaptionRow(QWidget* window) {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* norvane = new QToolButton(row);
+    auto* norvane = new ShapeButton(row);
     norvane->setObjectName(QStringLiteral("AdvShapeButton2"));
     norvane->setText(QStringLiteral("Norvane"));
     norvane->setToolTip(QStringLiteral("Change Form Style"));
-    norvane->setFixedSize(64, 32);
-    norvane->setStyleSheet(QStringLiteral("QToolButton { border-radius: 16px; font-weight: bold;"
-                                          " border: 1px solid palette(button-text); }"));
+    norvane->setFixedSize(72, 34);
     norvane->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(norvane, &QToolButton::clicked, this, [this] { m_windowMenu->popup(QCursor::pos()); });
     connect(norvane, &QToolButton::customContextMenuRequested, this,

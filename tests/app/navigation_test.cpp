@@ -68,6 +68,7 @@ private Q_SLOTS:
     void launcherLayout();
     void moduleContentArrivesInPanelsAndMenus();
     void toolMenuOpensFromTheArrow();
+    void titleBarAndEdgesMoveAndResize();
 
 private:
     void drive(Window& w, const QString& kind, const QString& control);
@@ -447,6 +448,34 @@ void NavigationTest::toolMenuOpensFromTheArrow() {
     w.window.navigationBar()->arrow()->click();
     QVERIFY(menu->isVisible());
     menu->close();
+}
+
+void NavigationTest::titleBarAndEdgesMoveAndResize() {
+    Window w;
+    w.window.move(40, 30);
+    w.window.resize(900, 600);
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    auto* caption = w.window.titleBar()->findChild<QWidget*>("TitleCaption");
+    QTest::mouseDClick(w.window.titleBar(), Qt::LeftButton, {},
+                       caption->mapTo(w.window.titleBar(), QPoint(2, 2)));
+    QTRY_VERIFY(w.window.isMaximized());
+    QTest::mouseDClick(w.window.titleBar(), Qt::LeftButton, {},
+                       caption->mapTo(w.window.titleBar(), QPoint(2, 2)));
+    QTRY_VERIFY(!w.window.isMaximized());
+    // Dragging the right border by 50 pixels widens the window by as much.
+    const int width = w.window.width();
+    const QPoint edge(w.window.width() - 3, w.window.height() / 2);
+    QTest::mousePress(&w.window, Qt::LeftButton, {}, edge);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(edge + QPoint(50, 0)),
+                     QPointF(w.window.mapToGlobal(edge + QPoint(50, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w.window, &drag);
+    QTest::mouseRelease(&w.window, Qt::LeftButton, {}, edge + QPoint(50, 0));
+    QCOMPARE(w.window.width(), width + 50);
+    // The title bar's minimise and close buttons.
+    w.window.titleBar()->findChild<QToolButton*>("TitleClose")->click();
+    QVERIFY(!w.window.isVisible());
 }
 
 QTEST_MAIN(NavigationTest)

@@ -198,8 +198,14 @@ void OrganizerTest::lifeEvents() {
             [&order] { order << "about to shut down"; });
     QStringList log;
     bind(org, "Expenses.dat", &log);
+    QSignalSpy activated(&org.shell(), &gui::ShellContext::mainWindowActivated);
     org.start();
     QCOMPARE(shown.size(), 1);
+    org.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(org.window()));
+    QVERIFY(activated.size() >= 1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(org.window()->frameGeometry().center().x() - screen.center().x()) <= 1);
     org.window()->hide();
     org.window()->show();
     QCOMPARE(shown.size(), 1);
