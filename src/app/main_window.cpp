@@ -2,6 +2,7 @@
 
 #include "app/module_registry.h"
 #include "app/navigation_bar.h"
+#include "app/navigation_entries.h"
 #include "app/navigation_menus.h"
 #include "app/navigator.h"
 #include "app/status_bar.h"
@@ -29,7 +30,6 @@ namespace norvane::app {
 namespace a = gui::actions;
 
 namespace {
-const char kHomePage[] = "https://norvane-organizer.example.org/";
 const char kMoviePage[] = "Movie_Manager";
 } // namespace
 
@@ -115,9 +115,8 @@ void MainWindow::registerShellActions() {
                            [this](const QVariant&) { m_themePanel->showAtHome(); });
     m_shell.registerAction(QString::fromLatin1(a::CloseApplication),
                            [this](const QVariant&) { close(); });
-    m_shell.registerAction(QString::fromLatin1(a::OpenHomePage), [](const QVariant&) {
-        gui::openWithDesktop(QUrl(QString::fromLatin1(kHomePage)));
-    });
+    m_shell.registerAction(QString::fromLatin1(a::OpenHomePage),
+                           [](const QVariant&) { gui::openWithDesktop(QUrl(homePageAddress())); });
     m_shell.registerAction(QString::fromLatin1(a::QuickNotes),
                            [this](const QVariant& at) { showQuickNotesPlaceholder(at.toPoint()); });
     m_shell.registerAction(QString::fromLatin1(a::EnableRentalButton), [this](const QVariant& on) {

@@ -33,6 +33,10 @@ NavEntry item(const char* caption, NavTarget target) {
 
 } // namespace
 
+QString homePageAddress() {
+    return QStringLiteral("https://norvane-organizer.example.org/");
+}
+
 QStringList navigationBarCaptions() {
     return {s("Calendar"),      s("Contacts"),         s("To Do List"),
             s("Movie Manager"), s("Movie Slide Show"), s("Book Collection")};

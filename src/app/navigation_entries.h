@@ -32,6 +32,9 @@ struct NavMenuGroup {
     QVector<NavEntry> items;
 };
 
+// The program's home page, opened by the launcher and kept in "Norvane_Text.txt".
+QString homePageAddress();
+
 QStringList navigationBarCaptions();
 QVector<NavEntry> quickAccessEntries();
 QVector<NavEntry> moduleMenuButtonEntries();

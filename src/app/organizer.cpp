@@ -3,11 +3,13 @@
 #include "app/file_sequence.h"
 #include "app/main_window.h"
 #include "app/module_registry.h"
+#include "app/navigation_entries.h"
 #include "app/shutdown_prompt.h"
 #include "app/theme_panel.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
 #include "gui/widgets/message_boxes.h"
+#include "storage/text_list.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +25,10 @@ Organizer::Organizer(storage::DataFolder folder, QString startingContentDir)
     : m_shell(std::make_unique<gui::BasicShellContext>(std::move(folder))),
       m_startingContent(std::move(startingContentDir)) {
     m_files = std::make_unique<FileSequence>(*m_shell, m_startingContent);
+    // The one-line file with the program's web address, written as the window closes.
+    m_shell->addStoredFile({QStringLiteral("Norvane_Text.txt"), {}, [](const QString& path) {
+                                return storage::WriteTextList({homePageAddress()}, path);
+                            }});
 }
 
 Organizer::~Organizer() {

@@ -9,7 +9,8 @@
 class EndToEndTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void startsAndClosesOnSigterm();
+    void startsAndClosesOnSignal_data();
+    void startsAndClosesOnSignal();
     void keepsACorruptFile();
 
 private:
@@ -17,12 +18,12 @@ private:
         QStringList out;
         int exitCode = -1;
     };
-    Run runOnce(const QString& dataDir);
+    Run runOnce(const QString& dataDir, int signalNumber = SIGTERM);
 
     QTemporaryDir m_config;
 };
 
-EndToEndTest::Run EndToEndTest::runOnce(const QString& dataDir) {
+EndToEndTest::Run EndToEndTest::runOnce(const QString& dataDir, int signalNumber) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -41,7 +42,7 @@ EndToEndTest::Run EndToEndTest::runOnce(const QString& dataDir) {
         p.waitForReadyRead(200);
         out += p.readAllStandardOutput();
     }
-    ::kill(pid_t(p.processId()), SIGTERM);
+    ::kill(pid_t(p.processId()), signalNumber);
     if (!p.waitForFinished(20000)) {
         p.kill();
         p.waitForFinished();
@@ -53,15 +54,27 @@ EndToEndTest::Run EndToEndTest::runOnce(const QString& dataDir) {
     return run;
 }
 
-void EndToEndTest::startsAndClosesOnSigterm() {
+void EndToEndTest::startsAndClosesOnSignal_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addRow("SIGTERM") << int(SIGTERM);
+    QTest::addRow("SIGINT") << int(SIGINT);
+}
+
+void EndToEndTest::startsAndClosesOnSignal() {
+    QFETCH(int, signalNumber);
     QTemporaryDir dir;
     const QString data = dir.path() + "/new-folder";
-    const Run run = runOnce(data);
+    const Run run = runOnce(data, signalNumber);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("ready: Calendar"), qPrintable(run.out.join('\n')));
     QVERIFY(QFileInfo(data).isDir());
     // The theme marks are written as the window closes, after every file.
     QVERIFY(QFileInfo::exists(m_config.path() + "/norvane-organizer/organizer.ini"));
+    // The shell's own file, written at shutdown.
+    QVERIFY(run.out.contains("wrote: Norvane_Text.txt"));
+    QFile web(data + "/Norvane_Text.txt");
+    QVERIFY(web.open(QIODevice::ReadOnly));
+    QVERIFY(web.readAll().startsWith("https://"));
     for (const QString& line : run.out)
         if (line.startsWith("wrote: "))
             QVERIFY2(QFileInfo::exists(data + '/' + line.mid(7).replace('\\', '/')),
