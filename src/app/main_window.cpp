@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -109,6 +110,12 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
     });
 }
 
+MainWindow::~MainWindow() {
+    // Pages and bars go one by one from here on; nothing may react to that.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_pages->disconnect(this);
+}
+
 void MainWindow::registerShellActions() {
     // Registered before the pages are built, so a module that brings its own version wins.
     m_shell.registerAction(QString::fromLatin1(a::ShowThemePanel),
@@ -157,12 +164,13 @@ void MainWindow::watchRentalButton() {
     // page enables it, leaving the page (focus or another page) disables it again.
     m_rentalButton = m_titleBar->button(QStringLiteral("tol7"));
     m_rentalButton->setEnabled(false);
-    QWidget* moviePage = m_pages->findChild<QWidget*>(QString::fromLatin1(kMoviePage));
+    QPointer<QWidget> moviePage = m_pages->findChild<QWidget*>(QString::fromLatin1(kMoviePage));
     connect(m_pages, &QStackedWidget::currentChanged, this, [this, moviePage] {
         m_rentalButton->setEnabled(m_pages->currentWidget() == moviePage);
     });
     connect(qApp, &QApplication::focusChanged, this, [this, moviePage](QWidget* old, QWidget* now) {
-        if (old && moviePage->isAncestorOf(old) && !(now && moviePage->isAncestorOf(now)))
+        if (moviePage && old && moviePage->isAncestorOf(old) &&
+            !(now && moviePage->isAncestorOf(now)))
             m_rentalButton->setEnabled(false);
     });
 }

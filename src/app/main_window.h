@@ -24,6 +24,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(gui::BasicShellContext& shell, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QStackedWidget* pages() const { return m_pages; }
     NavigationBar* navigationBar() const { return m_navBar; }

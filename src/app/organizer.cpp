@@ -11,7 +11,7 @@
 #include "gui/widgets/message_boxes.h"
 #include "storage/text_list.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
@@ -102,6 +102,12 @@ void Organizer::applyFormStyle(const QString& formStyle) {
 
 void Organizer::terminate() {
     m_unattended = true;
+    if (m_shuttingDown) {
+        // A question about failed writes is open: nobody will answer it now.
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+        return;
+    }
     if (m_window && !m_closed)
         m_window->close();
 }
@@ -109,32 +115,44 @@ void Organizer::terminate() {
 bool Organizer::shutDown() {
     if (m_closed)
         return true;
-    Q_EMIT m_shell->aboutToShutDown();
-    QVector<FailedWrite> failed = m_files->runShutdown();
-    while (!failed.isEmpty()) {
-        QStringList messages;
-        for (const FailedWrite& f : failed)
-            messages << f.message;
-        if (m_unattended) {
-            // Nobody can answer at logout or after `kill`: say what was lost and go.
-            for (const QString& m : messages)
-                std::fprintf(stderr, "organizer: %s\n", qPrintable(m));
-            m_exitCode = 1;
-            break;
-        }
-        const ShutdownChoice choice = askAfterFailedWrites(m_window.get(), messages);
-        if (choice == ShutdownChoice::StayOpen)
-            return false;
-        if (choice == ShutdownChoice::CloseAnyway)
-            break;
-        failed = m_files->retry(failed);
-    }
+    if (m_shuttingDown)
+        return false;
+    m_shuttingDown = true;
+    const bool closing = writeEverything();
+    m_shuttingDown = false;
+    if (!closing)
+        return false;
     m_window->themePanel()->save(*ThemePanel::openSettings());
     m_closed = true;
     for (const SecondaryWindowEntry& entry : secondaryWindows())
         if (QWidget* w = m_shell->secondaryWindow(QString::fromLatin1(entry.objectName)))
             w->hide();
     QTimer::singleShot(0, this, &Organizer::closed);
+    return true;
+}
+
+bool Organizer::writeEverything() {
+    Q_EMIT m_shell->aboutToShutDown();
+    QVector<FailedWrite> failed = m_files->runShutdown();
+    while (!failed.isEmpty()) {
+        QStringList messages;
+        for (const FailedWrite& f : failed)
+            messages << f.message;
+        const ShutdownChoice choice = m_unattended ? ShutdownChoice::CloseAnyway
+                                                   : askAfterFailedWrites(m_window.get(), messages);
+        if (m_unattended) {
+            // Nobody can answer at logout or after `kill`: say what was lost and go.
+            for (const QString& m : messages)
+                std::fprintf(stderr, "organizer: %s\n", qPrintable(m));
+            m_exitCode = 1;
+            return true;
+        }
+        if (choice == ShutdownChoice::StayOpen)
+            return false;
+        if (choice == ShutdownChoice::CloseAnyway)
+            return true;
+        failed = m_files->retry(failed);
+    }
     return true;
 }
 

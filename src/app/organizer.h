@@ -44,6 +44,8 @@ private:
     void createSecondaryWindows();
     void applyFormStyle(const QString& formStyle);
     bool shutDown();
+    // The shutdown writes and the question about failures; false to stay open.
+    bool writeEverything();
 
     std::unique_ptr<gui::BasicShellContext> m_shell;
     std::unique_ptr<MainWindow> m_window;
@@ -51,6 +53,7 @@ private:
     QString m_startingContent;
     bool m_unattended = false;
     bool m_closed = false;
+    bool m_shuttingDown = false;
     int m_exitCode = 0;
 };
 

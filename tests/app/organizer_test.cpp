@@ -40,6 +40,7 @@ private Q_SLOTS:
     void shutdownFailure_data();
     void shutdownFailure();
     void terminationClosesWithoutAsking();
+    void terminationWhileAskingCloses();
     void lifeEvents();
     void clickOnFreeAreaHidesPrintPreview();
 
@@ -187,6 +188,25 @@ void OrganizerTest::terminationClosesWithoutAsking() {
     QVERIFY(!org.window()->isVisible());
     QCOMPARE(log, QStringList{"write Diary\\Diary.csv"});
     QCOMPARE(org.exitCode(), 1);
+}
+
+void OrganizerTest::terminationWhileAskingCloses() {
+    app::Organizer org(storage::DataFolder(m_data->path()), m_starting->path());
+    QStringList log;
+    bind(org, "Expenses.dat", &log);
+    org.start();
+    m_failingSaves = 5;
+    int asked = 0;
+    // Logout arrives while the user is being asked about the failed write.
+    app::setShutdownPromptForTests([&](const QStringList&) {
+        ++asked;
+        org.terminate();
+        return app::ShutdownChoice::StayOpen;
+    });
+    QVERIFY(org.window()->close());
+    QCOMPARE(asked, 1);
+    QCOMPARE(org.exitCode(), 1);
+    QVERIFY(!org.window()->isVisible());
 }
 
 void OrganizerTest::lifeEvents() {
