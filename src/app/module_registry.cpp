@@ -1,5 +1,8 @@
 #include "app/module_registry.h"
 
+#include "gui/records/budget/budget_page.h"
+#include "gui/records/expenses/expenses_page.h"
+
 namespace norvane::app {
 
 const QVector<ModulePageEntry>& modulePages() {
@@ -15,7 +18,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {8, "Passwords", "Passwords", nullptr},
         {9, "Credit_Card", "Credit Card", nullptr},
         {10, "Home_Inventory", "Home Inventory", nullptr},
-        {11, "Budget", "Budget", nullptr},
+        {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
         {13, "Music_Collection", "Music Collection", nullptr},
         {14, "MP3_Player", "MP3_Player", nullptr},
@@ -24,7 +27,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {17, "Food_Recipes", "Food Recipes", nullptr},
         {18, "vCard_Creator", "vCard Creator", nullptr},
         {19, "POPMail_Tab", "POPMail_Tab", nullptr},
-        {20, "Expenses", "Expenses", nullptr},
+        {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", nullptr},
         {22, "Thumbs", "Thumbs", nullptr},
         {23, "Rename", "Rename", nullptr},

@@ -1,0 +1,215 @@
+#include "gui/records/expenses/expenses_page.h"
+
+#include "gui/records/expenses/expense_month_chart.h"
+#include "gui/records/expenses/expense_names_panel.h"
+#include "gui/records/expenses/expense_sheet_model.h"
+#include "gui/records/expenses/expense_sheet_printer.h"
+#include "gui/shell/shell_context.h"
+#include "gui/widgets/html_settings_dialog.h"
+#include "gui/widgets/message_boxes.h"
+#include "records/expenses/expense_sheet.h"
+#include "storage/date_format.h"
+#include "storage/html_export.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace norvane::gui {
+
+using records::ExpenseSheet;
+
+namespace {
+
+ExpensesPage::FileChooser g_htmlFileChooser;
+
+constexpr int kDefaultRowHeight = 22;
+
+QTableView* makeSheetView(QWidget* parent, ExpenseSheetModel* model) {
+    auto* view = new QTableView(parent);
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->setWordWrap(false);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    return view;
+}
+
+} // namespace
+
+void ExpensesPage::setHtmlFileChooserForTests(FileChooser chooser) {
+    g_htmlFileChooser = std::move(chooser);
+}
+
+ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
+    : QWidget(parent), m_shell(shell), m_sheet(new ExpenseSheet(this)) {
+    m_sheet->writeCaptions();
+    m_model = new ExpenseSheetModel(m_sheet, this);
+
+    auto* layout = new QVBoxLayout(this);
+    m_dateLabel = new QLabel(storage::shortDateText(QDate::currentDate()), this);
+    m_dateLabel->setObjectName(QStringLiteral("AdvSmoothLabel3"));
+    QFont big = m_dateLabel->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    m_dateLabel->setFont(big);
+    layout->addWidget(m_dateLabel);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* sheetBox = new QWidget(splitter);
+    auto* sheetLayout = new QVBoxLayout(sheetBox);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    sheetLayout->setSpacing(0);
+    m_view = makeSheetView(sheetBox, m_model);
+    m_view->setObjectName(QStringLiteral("StringGrid13_Expenses"));
+    m_view->setToolTip(QStringLiteral("Right Click"));
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Row 92 stays in sight below the scrolling lines, like a fixed footer.
+    m_footer = makeSheetView(sheetBox, m_model);
+    m_footer->setObjectName(QStringLiteral("StringGrid13_Expenses_Footer"));
+    m_footer->horizontalHeader()->hide();
+    m_footer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_footer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_footer->setFixedHeight(kDefaultRowHeight + 2 * m_footer->frameWidth());
+    m_footer->setContextMenuPolicy(Qt::CustomContextMenu);
+    QFont bold = m_footer->font();
+    bold.setBold(true);
+    m_footer->setFont(bold);
+    sheetLayout->addWidget(m_view, 1);
+    sheetLayout->addWidget(m_footer);
+    m_chart = new ExpenseMonthChart(splitter);
+    m_chart->setMinimumHeight(160);
+    splitter->addWidget(sheetBox);
+    splitter->addWidget(m_chart);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({480, 220});
+    layout->addWidget(splitter, 1);
+
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_footer->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) { m_footer->setColumnWidth(column, size); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ExpensesPage::applyLayout);
+
+    // Every click recomputes, as the sheet always has; edits recompute through the model.
+    for (QTableView* view : {m_view, m_footer}) {
+        connect(view, &QTableView::clicked, this, [this](const QModelIndex& index) {
+            m_sheet->table().setCurrentCell(index.column(), m_model->tableRow(index.row()));
+            m_sheet->recalculate();
+        });
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& at) {
+            m_menu->popup(view->viewport()->mapToGlobal(at));
+        });
+    }
+    connect(m_sheet, &ExpenseSheet::recalculated, this,
+            [this] { m_chart->setMonthTotals(m_sheet->monthTotals()); });
+
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu1_Expenses"));
+    auto addItem = [this](const char* name, const QString& caption, void (ExpensesPage::*slot)()) {
+        QAction* action = m_menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addItem("SaveExpenses1", QStringLiteral("Save Expenses"), &ExpensesPage::saveExpenses);
+    addItem("HTMLConvert1", QStringLiteral("HTML Convert"), &ExpensesPage::htmlConvert);
+    addItem("PrintPreview2", QStringLiteral("Print Preview"), &ExpensesPage::printPreview);
+    QAction* clear = m_menu->addAction(QStringLiteral("Clear All"));
+    clear->setObjectName(QStringLiteral("DeleteSelectRow1"));
+    connect(clear, &QAction::triggered, m_sheet, &ExpenseSheet::clearAll);
+    addItem("AddTitle1", QStringLiteral("Add Title to Empty Field Names"),
+            &ExpensesPage::showNamesPanel);
+
+    m_namesPanel = new ExpenseNamesPanel(this);
+    connect(m_namesPanel, &ExpenseNamesPanel::addItemsClicked, m_sheet, &ExpenseSheet::addItems);
+
+    shell.addStoredFile({QString::fromLatin1(ExpenseSheet::kFileName),
+                         [this](const QString& path) { return m_sheet->load(path); },
+                         [this](const QString& path) { return m_sheet->saveAtShutdown(path); }});
+    connect(&shell, &ShellContext::mainWindowShown, this, [this] { m_sheet->writeCaptions(); });
+
+    m_sheet->recalculate();
+    applyLayout();
+}
+
+void ExpensesPage::applyLayout() {
+    const auto& table = m_sheet->table();
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const int width = table.columnWidth(c);
+        m_view->setColumnWidth(c, width > 0 ? width : 64);
+        m_footer->setColumnWidth(c, width > 0 ? width : 64);
+    }
+    const int footerModelRow = m_model->modelRow(ExpenseSheet::kFooterRow);
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const int height = ExpenseSheet::rowHeight(m_model->tableRow(r));
+        m_view->setRowHeight(r, height > 0 ? height : kDefaultRowHeight);
+        m_view->setRowHidden(r, r == footerModelRow);
+        m_footer->setRowHidden(r, r != footerModelRow);
+    }
+    m_view->horizontalHeader()->setFixedHeight(std::max(ExpenseSheet::rowHeight(0), 20) + 2);
+}
+
+void ExpensesPage::saveExpenses() {
+    const QString path = m_shell.dataFolder().path(QString::fromLatin1(ExpenseSheet::kFileName));
+    if (const auto saved = m_sheet->save(path); !saved)
+        showError(this, saved.message);
+}
+
+void ExpensesPage::htmlConvert() {
+    storage::HtmlSettings settings;
+    settings.title = QStringLiteral("Personal Expenses");
+    if (!HtmlSettingsDialog::ask(this, settings))
+        return;
+    const QString suggested = QDir::home().filePath(QStringLiteral("Expenses.html"));
+    const QString path =
+        g_htmlFileChooser
+            ? g_htmlFileChooser(this, suggested)
+            : QFileDialog::getSaveFileName(this, QStringLiteral("HTML Convert"), suggested,
+                                           QStringLiteral("HTML files (*.html *.htm)"));
+    if (path.isEmpty())
+        return;
+    if (const auto written = storage::ExportHtmlPage(m_sheet->table(), path, settings); !written)
+        showError(this, written.message);
+}
+
+void ExpensesPage::printPreview() {
+    if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("AdvPreviewDialog1_Expenses"));
+    preview.setWindowTitle(QStringLiteral("Preview"));
+    preview.setGeometry(100, 100, 800, 600);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { paintExpenseSheet(*p, *m_sheet); });
+    preview.exec();
+}
+
+void ExpensesPage::showNamesPanel() {
+    QStringList names;
+    for (int r = ExpenseSheet::kFirstNameableRow; r <= ExpenseSheet::kLastNameableRow; ++r)
+        names.append(m_sheet->table().cell(0, r));
+    m_namesPanel->open(names);
+}
+
+QWidget* createExpensesPage(ShellContext& shell, QWidget* parent) {
+    return new ExpensesPage(shell, parent);
+}
+
+} // namespace norvane::gui

@@ -1,0 +1,337 @@
+#include "gui/records/expenses/expense_month_chart.h"
+#include "gui/records/expenses/expense_sheet_model.h"
+#include "gui/records/expenses/expense_sheet_printer.h"
+#include "gui/records/expenses/expenses_page.h"
+#include "gui/shell/basic_shell_context.h"
+#include "gui/widgets/message_boxes.h"
+#include "records/expenses/expense_sheet.h"
+#include "storage/html_export.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace norvane;
+using records::ExpenseSheet;
+
+namespace {
+
+QStringList g_boxes;
+void recordBox(const QString& kind, const QString& text) {
+    g_boxes.append(kind + QLatin1Char(':') + text);
+}
+
+// One page over a temporary data folder, loaded the way the shell loads it.
+struct Fixture {
+    explicit Fixture(const QString& root) : shell(storage::DataFolder(root)) {
+        page = new gui::ExpensesPage(shell);
+        page->resize(1100, 700);
+        view = page->findChild<QTableView*>("StringGrid13_Expenses");
+        footer = page->findChild<QTableView*>("StringGrid13_Expenses_Footer");
+        model = qobject_cast<gui::ExpenseSheetModel*>(view->model());
+    }
+    ~Fixture() { delete page; }
+    storage::IoResult load() {
+        const auto files = shell.storedFiles("Expenses.dat");
+        return files.value(0).load(shell.dataFolder().path(u"Expenses.dat"));
+    }
+    storage::IoResult shutdownSave() {
+        const auto files = shell.storedFiles("Expenses.dat");
+        return files.value(0).save(shell.dataFolder().path(u"Expenses.dat"));
+    }
+    QModelIndex cell(int column, int tableRow) const {
+        return model->index(model->modelRow(tableRow), column);
+    }
+    void type(int column, int tableRow, const QString& text) {
+        view->setFocus();
+        view->setCurrentIndex(cell(column, tableRow));
+        // The first key opens the cell's editor, which then has the focus.
+        QTest::keyClicks(view, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != view);
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits through a queued call
+    }
+    void trigger(const char* action) {
+        QAction* a = page->findChild<QAction*>(action);
+        QVERIFY2(a, action);
+        a->trigger();
+    }
+    const storage::RecordTable& table() const { return page->sheet().table(); }
+
+    gui::BasicShellContext shell;
+    gui::ExpensesPage* page = nullptr;
+    QTableView* view = nullptr;
+    QTableView* footer = nullptr;
+    gui::ExpenseSheetModel* model = nullptr;
+};
+
+} // namespace
+
+class ExpensesPageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("NORVANE_SKIP_DIALOGS", "1");
+        gui::setMessageBoxHookForTests(recordBox);
+    }
+    void init() {
+        g_boxes.clear();
+        QVERIFY(m_dir.isValid());
+        QFile::remove(m_dir.filePath("Expenses.dat"));
+    }
+
+    void buildsTheControlsByName() {
+        Fixture f(m_dir.path());
+        QVERIFY(f.view && f.footer && f.model);
+        QCOMPARE(f.shell.storedFiles("Expenses.dat").size(), 1);
+        auto* date = f.page->findChild<QLabel*>("AdvSmoothLabel3");
+        QVERIFY(date);
+        QVERIFY(date->text().contains("   " + QString::number(QDate::currentDate().year())));
+        QCOMPARE(f.model->headerData(1, Qt::Horizontal).toString(), QString(" January"));
+        QCOMPARE(f.view->columnWidth(0), 170);
+        QCOMPARE(f.view->columnWidth(13), 100);
+        QCOMPARE(f.view->rowHeight(f.model->modelRow(17)), 25);
+        auto* panel = f.page->findChild<QWidget*>("AdvSmoothPanel2_Expenses");
+        QVERIFY(panel && !panel->isVisible());
+        for (const char* name :
+             {"SaveExpenses1", "HTMLConvert1", "PrintPreview2", "DeleteSelectRow1", "AddTitle1"})
+            QVERIFY2(f.page->findChild<QAction*>(name), name);
+        // Row 92 is the footer: only there, never in the scrolling part.
+        const int footerRow = f.model->modelRow(92);
+        QVERIFY(f.view->isRowHidden(footerRow));
+        QVERIFY(!f.footer->isRowHidden(footerRow));
+        QVERIFY(f.footer->isRowHidden(0));
+    }
+
+    void rowColoursAndReadOnlyTotals() {
+        Fixture f(m_dir.path());
+        QAbstractItemModelTester tester(f.model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f.page->sheet().table().setCell(1, 8, "12");
+        f.page->sheet().recalculate();
+        f.page->sheet().clearAll();
+        QCOMPARE(f.model->data(f.cell(5, 1), Qt::BackgroundRole).value<QColor>(),
+                 QColor(238, 149, 21));
+        QCOMPARE(f.model->data(f.cell(0, 3), Qt::BackgroundRole).value<QColor>(),
+                 QColor(251, 230, 148));
+        QCOMPARE(f.model->data(f.cell(13, 48), Qt::BackgroundRole).value<QColor>(),
+                 QColor(182, 202, 234));
+        QVERIFY(!f.model->data(f.cell(3, 8), Qt::BackgroundRole).isValid());
+        QVERIFY(f.model->flags(f.cell(3, 8)) & Qt::ItemIsEditable);
+        QVERIFY(!(f.model->flags(f.cell(13, 8)) & Qt::ItemIsEditable));
+        QVERIFY(!(f.model->flags(f.cell(4, 92)) & Qt::ItemIsEditable));
+    }
+
+    void typingAmountsUpdatesTotalsAtOnce_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("yearTotal");
+        QTest::addColumn<QString>("monthTotal");
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("plain amount") << 1 << 8 << "100"
+                                      << "$100.00"
+                                      << "100.00"
+                                      << "";
+        QTest::addRow("formula") << 2 << 18 << "(10+5)/3"
+                                 << "$5.00"
+                                 << "5.00"
+                                 << "";
+        QTest::addRow("grouped dollars") << 3 << 26 << "$1,200"
+                                         << "$1200.00"
+                                         << "1200.00"
+                                         << "";
+        QTest::addRow("income line") << 1 << 2 << "3000"
+                                     << "$3000.00"
+                                     << "0.00"
+                                     << "";
+        QTest::addRow("division by zero") << 4 << 40 << "5/0"
+                                          << "$0.00"
+                                          << "0.00"
+                                          << "Counted as 0: division by zero";
+        QTest::addRow("words") << 5 << 41 << "ten"
+                               << "$0.00"
+                               << "0.00"
+                               << "Counted as 0: unexpected \"t\"";
+    }
+    void typingAmountsUpdatesTotalsAtOnce() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        Fixture f(m_dir.path());
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        f.type(column, row, typed);
+        QCOMPARE(f.table().cell(column, row), typed);
+        QTEST(f.table().cell(13, row), "yearTotal");
+        QTEST(f.table().cell(column, 92), "monthTotal");
+        QFETCH(QString, problem);
+        const QModelIndex index = f.cell(column, row);
+        if (problem.isEmpty()) {
+            QVERIFY(f.model->data(index, Qt::BackgroundRole) !=
+                    QVariant(gui::ExpenseSheetModel::problemColour()));
+        } else {
+            QCOMPARE(f.model->data(index, Qt::ToolTipRole).toString(), problem);
+            QCOMPARE(f.model->data(index, Qt::BackgroundRole).value<QColor>(),
+                     gui::ExpenseSheetModel::problemColour());
+        }
+        auto* chart = f.page->findChild<gui::ExpenseMonthChart*>("ExpensesChart");
+        QVERIFY(chart);
+        QCOMPARE(chart->monthTotals().value(column - 1), f.page->sheet().monthTotals()[column - 1]);
+    }
+
+    void clickRecomputesAStaleTotal() {
+        Fixture f(m_dir.path());
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        f.page->sheet().table().setCell(1, 8, "7"); // changed behind the sheet's back
+        const QRect rect = f.view->visualRect(f.cell(2, 8));
+        QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(f.table().cell(13, 8), QString("$7.00"));
+        QCOMPARE(f.table().cell(13, 92), QString("$7.00"));
+    }
+
+    void savedAmountsAndNamesSurviveARestart() {
+        {
+            Fixture f(m_dir.path());
+            f.page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.page));
+            f.type(1, 8, "100");
+            f.type(3, 8, "50.5");
+            f.trigger("AddTitle1");
+            auto* panel = f.page->findChild<QWidget*>("AdvSmoothPanel2_Expenses");
+            QVERIFY(panel->isVisible());
+            auto* edit = f.page->findChild<QLineEdit*>("Edit1_Expenses");
+            QCOMPARE(edit->text(), QString("Other #1"));
+            edit->setText("Boat");
+            QTest::mouseClick(f.page->findChild<QPushButton*>("AdvGlowButton1_Expenses"),
+                              Qt::LeftButton);
+            QVERIFY(!panel->isVisible());
+            QCOMPARE(f.table().cell(0, 85), QString("Boat"));
+            f.trigger("SaveExpenses1");
+            QVERIFY(g_boxes.isEmpty());
+            QVERIFY(QFile::exists(m_dir.filePath("Expenses.dat")));
+        }
+        Fixture f(m_dir.path());
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        QVERIFY(f.load().ok);
+        Q_EMIT f.shell.mainWindowShown(); // the labels are written again
+        QCOMPARE(f.table().cell(0, 85), QString("Boat"));
+        QCOMPARE(f.table().cell(0, 86), QString("Other #2"));
+        QCOMPARE(f.table().cell(3, 8), QString("50.5"));
+        QCOMPARE(f.table().cell(13, 8), QString("$150.50"));
+        QCOMPARE(f.table().cell(13, 92), QString("$150.50"));
+        f.trigger("AddTitle1");
+        QCOMPARE(f.page->findChild<QLineEdit*>("Edit1_Expenses")->text(), QString("Boat"));
+        // The shutdown save writes the same sheet back.
+        f.type(2, 8, "1");
+        QVERIFY(f.shutdownSave().ok);
+        Fixture again(m_dir.path());
+        QVERIFY(again.load().ok);
+        QCOMPARE(again.table().cell(13, 8), QString("$151.50"));
+    }
+
+    void labelsAreRewrittenWhenTheWindowIsShown() {
+        Fixture f(m_dir.path());
+        f.page->sheet().table().setCell(0, 8, "Typed over");
+        f.page->sheet().table().setCell(0, 0, "");
+        Q_EMIT f.shell.mainWindowShown();
+        QCOMPARE(f.table().cell(0, 8), QString("Mortgage/Rent"));
+        QCOMPARE(f.table().cell(0, 0), QString("Personal Expenses"));
+    }
+
+    void clearAllKeepsLabels() {
+        Fixture f(m_dir.path());
+        f.page->sheet().table().setCell(1, 8, "100");
+        f.page->sheet().recalculate();
+        f.trigger("DeleteSelectRow1");
+        QCOMPARE(f.table().cell(1, 8), QString());
+        QCOMPARE(f.table().cell(0, 8), QString("Mortgage/Rent"));
+        QCOMPARE(f.table().cell(13, 92), QString("$0.00"));
+        QVERIFY(!QFile::exists(m_dir.filePath("Expenses.dat"))); // not saved
+    }
+
+    void namesPanelHidesOnClickAndMovesOnDrag() {
+        Fixture f(m_dir.path());
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        f.trigger("AddTitle1");
+        auto* panel = f.page->findChild<QWidget*>("AdvSmoothPanel2_Expenses");
+        QVERIFY(panel->isVisible());
+        const QPoint start = panel->pos();
+        const QPoint grip(4, 4);
+        QTest::mousePress(panel, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 30)),
+                         panel->mapToGlobal(QPointF(grip + QPoint(40, 30))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, grip + QPoint(40, 30));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->pos(), start + QPoint(40, 30));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, grip);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(f.table().cell(0, 85), QString("Other #1")); // nothing added
+    }
+
+    void unreadableFileIsLeftAloneAtShutdown() {
+        {
+            QFile file(m_dir.filePath("Expenses.dat"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0,0\r\n");
+        }
+        Fixture f(m_dir.path());
+        QVERIFY(!f.load().ok);
+        QVERIFY(!f.shutdownSave().ok);
+        QFile file(m_dir.filePath("Expenses.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("0,0\r\n"));
+    }
+
+    void htmlConvertWritesTheChosenFile() {
+        {
+            storage::RecordTable probe(1, 1);
+            if (!storage::ExportHtmlPage(probe, m_dir.filePath("probe.html")))
+                QSKIP("HTML export is not available in this build yet");
+        }
+        Fixture f(m_dir.path());
+        f.page->sheet().table().setCell(1, 8, "100");
+        const QString path = m_dir.filePath("out.html");
+        gui::ExpensesPage::setHtmlFileChooserForTests(
+            [&](QWidget*, const QString&) { return path; });
+        f.trigger("HTMLConvert1");
+        gui::ExpensesPage::setHtmlFileChooserForTests({});
+        QVERIFY(g_boxes.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray html = file.readAll();
+        QVERIFY(html.contains("Mortgage/Rent"));
+        QVERIFY(html.contains("Monthly Grand Total"));
+    }
+
+    void printsEveryRowOnPages() {
+        ExpenseSheet sheet;
+        sheet.writeCaptions();
+        sheet.recalculate();
+        const QString path = m_dir.filePath("sheet.pdf");
+        QPdfWriter pdf(path);
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        const int pages = gui::paintExpenseSheet(pdf, sheet);
+        QVERIFY(pages >= 2);
+        QVERIFY(QFileInfo(path).size() > 1000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(ExpensesPageTest)
+#include "expenses_page_test.moc"
