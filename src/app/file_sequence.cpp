@@ -2,6 +2,7 @@
 
 #include "gui/shell/basic_shell_context.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -182,6 +183,8 @@ QVector<FailedWrite> FileSequence::retry(const QVector<FailedWrite>& writes) {
         if (w.binding >= bindings.size() || !bindings[w.binding].save)
             continue;
         const QString path = m_shell.dataFolder().path(w.relativePath);
+        // A folder the user removed (or one the starting content never had) is made again.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         const storage::IoResult result = bindings[w.binding].save(path);
         if (result)
             m_written << w.relativePath;

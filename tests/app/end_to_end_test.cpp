@@ -94,7 +94,7 @@ void EndToEndTest::keepsACorruptFile() {
     if (victim.isEmpty())
         QSKIP("no module keeps a grid file yet");
     const QString path = data + '/' + victim;
-    const QByteArray garbage("\x00\x01\x02 this is no grid file", 26);
+    const QByteArray garbage("this is no grid file\r\n\x01\x02\r\n");
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

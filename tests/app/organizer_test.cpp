@@ -65,7 +65,11 @@ void OrganizerTest::init() {
     m_failingSaves = 0;
     m_data = std::make_unique<QTemporaryDir>();
     m_starting = std::make_unique<QTemporaryDir>();
-    app::setShutdownPromptForTests({});
+    app::setShutdownPromptForTests(
+        [](const QStringList&) { return app::ShutdownChoice::CloseAnyway; });
+    // The modules' own files come from the shipped starting content, as at a first start; the
+    // probes of these tests live beside them, outside the program's order.
+    QVERIFY(storage::DataFolder(m_data->path()).prepare(storage::DataFolder::startingContentDir()));
 }
 
 void OrganizerTest::bind(app::Organizer& org, const QString& rel, QStringList* log) {
@@ -79,7 +83,7 @@ void OrganizerTest::bind(app::Organizer& org, const QString& rel, QStringList* l
              return storage::IoResult::success();
          },
          [this, log, rel](const QString& path) {
-             if (m_failingSaves > 0 && rel == QLatin1String("Expenses.dat")) {
+             if (m_failingSaves > 0 && rel == QLatin1String("Probe\\Expenses.dat")) {
                  --m_failingSaves;
                  return storage::IoResult::failure(
                      QStringLiteral("Cannot create file \"%1\". Disk full").arg(path));
@@ -95,28 +99,28 @@ void OrganizerTest::bind(app::Organizer& org, const QString& rel, QStringList* l
 }
 
 void OrganizerTest::startShowsCalendarAndReportsEveryProblemInOneBox() {
-    writeFile(m_starting->path() + "/Games/Game.dat", "ok starting games");
-    writeFile(m_data->path() + "/Album/Album.dat", "garbage \x01");
-    writeFile(m_data->path() + "/Expenses.dat", "ok expenses");
+    writeFile(m_starting->path() + "/Probe/Game.dat", "ok starting games");
+    writeFile(m_data->path() + "/Probe/Album.dat", "garbage \x01");
+    writeFile(m_data->path() + "/Probe/Expenses.dat", "ok expenses");
     app::Organizer org(storage::DataFolder(m_data->path()), m_starting->path());
     QStringList log;
-    bind(org, "Album\\Album.dat", &log);
-    bind(org, "Games\\Game.dat", &log);
-    bind(org, "Expenses.dat", &log);
+    bind(org, "Probe\\Album.dat", &log);
+    bind(org, "Probe\\Game.dat", &log);
+    bind(org, "Probe\\Expenses.dat", &log);
     // A module whose database cannot be opened says so while its page is built.
     org.shell().reportError("Cannot open the contact card database");
     const QStringList problems = org.start();
 
-    QCOMPARE(log, (QStringList{"read Games\\Game.dat", "read Expenses.dat"}));
+    QCOMPARE(log, (QStringList{"read Probe\\Game.dat", "read Probe\\Expenses.dat"}));
     QCOMPARE(org.window()->currentPageName(), QStringLiteral("Calendar"));
     QVERIFY(org.window()->isVisible());
     QCOMPARE(problems.size(), 2);
-    const QStringList aside = QDir(m_data->path() + "/Album").entryList({"Album.dat.unreadable-*"});
+    const QStringList aside = QDir(m_data->path() + "/Probe").entryList({"Album.dat.unreadable-*"});
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(readFile(m_data->path() + "/Album/" + aside[0]), QByteArray("garbage \x01"));
+    QCOMPARE(readFile(m_data->path() + "/Probe/" + aside[0]), QByteArray("garbage \x01"));
     // The start's problems come together once the window is up; later errors on their own.
     QTRY_COMPARE(g_boxes.size(), 1);
-    QVERIFY(g_boxes[0].contains("corrupt file " + m_data->path() + "/Album/Album.dat"));
+    QVERIFY(g_boxes[0].contains("corrupt file " + m_data->path() + "/Probe/Album.dat"));
     QVERIFY(g_boxes[0].contains(aside[0]));
     QVERIFY(g_boxes[0].contains("Cannot open the contact card database"));
     org.shell().reportError("Cannot open the planner database");
@@ -125,8 +129,8 @@ void OrganizerTest::startShowsCalendarAndReportsEveryProblemInOneBox() {
 
     log.clear();
     QVERIFY(org.window()->close());
-    QCOMPARE(log, (QStringList{"write Games\\Game.dat", "write Expenses.dat"}));
-    QCOMPARE(readFile(m_data->path() + "/Album/Album.dat"), QByteArray("garbage \x01"));
+    QCOMPARE(log, (QStringList{"write Probe\\Game.dat", "write Probe\\Expenses.dat"}));
+    QCOMPARE(readFile(m_data->path() + "/Probe/Album.dat"), QByteArray("garbage \x01"));
 }
 
 void OrganizerTest::shutdownFailure_data() {
@@ -144,8 +148,8 @@ void OrganizerTest::shutdownFailure() {
     QFETCH(bool, expensesWritten);
     app::Organizer org(storage::DataFolder(m_data->path()), m_starting->path());
     QStringList log;
-    bind(org, "Expenses.dat", &log);
-    bind(org, "Diary\\Diary.csv", &log);
+    bind(org, "Probe\\Expenses.dat", &log);
+    bind(org, "Probe\\Diary.csv", &log);
     org.start();
     QSignalSpy closed(&org, &app::Organizer::closed);
     m_failingSaves = 1;
@@ -159,23 +163,23 @@ void OrganizerTest::shutdownFailure() {
     QCOMPARE(org.window()->close(), closes);
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked[0].contains("Disk full"));
-    QVERIFY(log.contains("write Diary\\Diary.csv"));
-    QCOMPARE(log.contains("write Expenses.dat"), expensesWritten);
+    QVERIFY(log.contains("write Probe\\Diary.csv"));
+    QCOMPARE(log.contains("write Probe\\Expenses.dat"), expensesWritten);
     QCOMPARE(org.window()->isVisible(), !closes);
     QTRY_COMPARE(closed.size(), closes ? 1 : 0);
     if (!closes) {
         // Closing again writes everything again.
         log.clear();
         QVERIFY(org.window()->close());
-        QCOMPARE(log, (QStringList{"write Expenses.dat", "write Diary\\Diary.csv"}));
+        QCOMPARE(log, (QStringList{"write Probe\\Expenses.dat", "write Probe\\Diary.csv"}));
     }
 }
 
 void OrganizerTest::terminationClosesWithoutAsking() {
     app::Organizer org(storage::DataFolder(m_data->path()), m_starting->path());
     QStringList log;
-    bind(org, "Expenses.dat", &log);
-    bind(org, "Diary\\Diary.csv", &log);
+    bind(org, "Probe\\Expenses.dat", &log);
+    bind(org, "Probe\\Diary.csv", &log);
     org.start();
     m_failingSaves = 5;
     bool asked = false;
@@ -186,14 +190,14 @@ void OrganizerTest::terminationClosesWithoutAsking() {
     org.terminate();
     QVERIFY(!asked);
     QVERIFY(!org.window()->isVisible());
-    QCOMPARE(log, QStringList{"write Diary\\Diary.csv"});
+    QCOMPARE(log, QStringList{"write Probe\\Diary.csv"});
     QCOMPARE(org.exitCode(), 1);
 }
 
 void OrganizerTest::terminationWhileAskingCloses() {
     app::Organizer org(storage::DataFolder(m_data->path()), m_starting->path());
     QStringList log;
-    bind(org, "Expenses.dat", &log);
+    bind(org, "Probe\\Expenses.dat", &log);
     org.start();
     m_failingSaves = 5;
     int asked = 0;
@@ -217,7 +221,7 @@ void OrganizerTest::lifeEvents() {
     connect(&org.shell(), &gui::ShellContext::aboutToShutDown, this,
             [&order] { order << "about to shut down"; });
     QStringList log;
-    bind(org, "Expenses.dat", &log);
+    bind(org, "Probe\\Expenses.dat", &log);
     QSignalSpy activated(&org.shell(), &gui::ShellContext::mainWindowActivated);
     org.start();
     QCOMPARE(shown.size(), 1);
@@ -231,7 +235,7 @@ void OrganizerTest::lifeEvents() {
     QCOMPARE(shown.size(), 1);
     QVERIFY(org.window()->close());
     order << log;
-    QCOMPARE(order, (QStringList{"about to shut down", "write Expenses.dat"}));
+    QCOMPARE(order, (QStringList{"about to shut down", "write Probe\\Expenses.dat"}));
 }
 
 void OrganizerTest::clickOnFreeAreaHidesPrintPreview() {

@@ -2,6 +2,7 @@
 // palettes.
 #include "app/main_window.h"
 #include "app/organizer.h"
+#include "app/shutdown_prompt.h"
 #include "app/theme_panel.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
@@ -56,6 +57,9 @@ private:
 void ThemeTest::initTestCase() {
     qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
     gui::setMessageBoxHookForTests([](const QString&, const QString&) {});
+    app::setShutdownPromptForTests(
+        [](const QStringList&) { return app::ShutdownChoice::CloseAnyway; });
+    QVERIFY(storage::DataFolder(m_data.path()).prepare(storage::DataFolder::startingContentDir()));
 }
 
 void ThemeTest::init() {
