@@ -18,10 +18,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -99,9 +99,8 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
         m_moduleArea->addWidget(panel);
     watchRentalButton();
 
-    auto* launcherKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), this);
-    launcherKey->setContext(Qt::WindowShortcut);
-    connect(launcherKey, &QShortcut::activated, this, &MainWindow::openLauncher);
+    // Alt+A belongs to the launcher anywhere in the window, before any button's mnemonic.
+    qApp->installEventFilter(this);
 
     auto* frame = new WindowFrame(this, 7);
     connect(frame, &WindowFrame::freeAreaClicked, this, [this] {
@@ -112,6 +111,7 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // Pages and bars go one by one from here on; nothing may react to that.
+    qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     m_pages->disconnect(this);
 }
@@ -220,6 +220,26 @@ void MainWindow::showEvent(QShowEvent* event) {
         m_shown = true;
         Q_EMIT m_shell.mainWindowShown();
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_A || (key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Claim the key so no mnemonic takes it; the key press that follows opens the launcher.
+        event->accept();
+        return true;
+    }
+    if (!key->isAutoRepeat())
+        openLauncher();
+    return true;
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -394,12 +394,19 @@ void NavigationTest::altAOpensANewLauncherEachTime() {
     w.window.show();
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    // A page button whose mnemonic is also Alt+A does not take the key.
+    auto* apply = new QPushButton("&Apply", w.window.pages()->widget(20));
+    apply->show();
+    apply->setFocus();
+    QSignalSpy applied(apply, &QPushButton::clicked);
     for (const char* page : {"Calendar", "Expenses"}) {
         w.shell.showPage(page);
-        QTest::keyClick(&w.window, Qt::Key_A, Qt::AltModifier);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &w.window;
+        QTest::keyClick(focus, Qt::Key_A, Qt::AltModifier);
     }
     const auto launchers = w.window.findChildren<gui::LauncherWindow*>();
     QCOMPARE(launchers.size(), 2);
+    QCOMPARE(applied.size(), 0);
     for (auto* launcher : launchers)
         QVERIFY(launcher->isVisible());
 }
