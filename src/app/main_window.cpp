@@ -90,13 +90,15 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
     slideLayout->addStretch();
     m_navBar->setPanelContent(4, slides);
 
-    registerShellActions();
-    buildPages();
+    // Content handed over before the window existed; later content arrives by the signals above.
     for (int i = 0; i < 6; ++i)
         if (QWidget* content = shell.navigationPanel(i))
             m_navBar->setPanelContent(i, content);
     if (QWidget* panel = shell.bottomSlidePanel())
         m_moduleArea->addWidget(panel);
+
+    registerShellActions();
+    buildPages();
     watchRentalButton();
 
     // Alt+A belongs to the launcher anywhere in the window, before any button's mnemonic.

@@ -445,6 +445,10 @@ void NavigationTest::moduleContentArrivesInPanelsAndMenus() {
     QCOMPARE(w.window.titleBar()->button("AdvGlowMenuButton6")->menu()->objectName(),
              QStringLiteral("AdvPopupMenu5"));
     QVERIFY(!w.window.titleBar()->button("AdvGlowMenuButton4")->menu());
+    // The reminder notes panel sits under the pages.
+    auto* notes = new QWidget;
+    w.shell.setBottomSlidePanel(notes);
+    QCOMPARE(notes->parentWidget(), w.window.pages()->parentWidget());
 }
 
 void NavigationTest::toolMenuOpensFromTheArrow() {
