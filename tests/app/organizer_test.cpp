@@ -247,9 +247,13 @@ void OrganizerTest::clickOnFreeAreaHidesPrintPreview() {
     QCOMPARE(org.shell().secondaryWindow("TRental1")->windowTitle(),
              QStringLiteral("Movie Rental"));
     preview->show();
-    QWidget* page = org.window()->pages()->currentWidget();
-    QTest::mouseClick(page, Qt::LeftButton, {}, page->rect().center());
+    // A click that no control takes reaches the window itself.
+    QTest::mouseClick(org.window(), Qt::LeftButton, {}, org.window()->rect().center());
     QVERIFY(preview->isHidden());
+    // A press on the border resizes instead.
+    preview->show();
+    QTest::mouseClick(org.window(), Qt::LeftButton, {}, QPoint(2, 300));
+    QVERIFY(preview->isVisible());
 }
 
 QTEST_MAIN(OrganizerTest)
