@@ -265,13 +265,17 @@ void NavigationTest::entryLeadsToPage() {
         Window w;
         QStringList ran;
         QVariant ranWith;
-        if (hooked)
-            for (const QString& name : kHookNames)
+        // Recording hooks stand in for the modules; without them, no module answers at all
+        // (an empty hook counts as none), whatever pages are built today.
+        for (const QString& name : kHookNames)
+            if (hooked)
                 w.shell.registerAction(name, [&ran, &ranWith, name](const QVariant& arg) {
                     ran << name;
                     if (name != a::ResetBrowser)
                         ranWith = arg;
                 });
+            else
+                w.shell.registerAction(name, {});
         const QString expectedPage = hooked ? hookedPage : page;
         const QString startPage = expectedPage == "About" ? "World_Time" : "About";
         w.window.showPage(startPage);
