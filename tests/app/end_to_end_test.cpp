@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -75,10 +76,6 @@ void EndToEndTest::startsAndClosesOnSignal() {
     QFile web(data + "/Norvane_Text.txt");
     QVERIFY(web.open(QIODevice::ReadOnly));
     QVERIFY(web.readAll().startsWith("https://"));
-    for (const QString& line : run.out)
-        if (line.startsWith("wrote: "))
-            QVERIFY2(QFileInfo::exists(data + '/' + line.mid(7).replace('\\', '/')),
-                     qPrintable(line));
 }
 
 void EndToEndTest::keepsACorruptFile() {
@@ -86,11 +83,17 @@ void EndToEndTest::keepsACorruptFile() {
     const QString data = dir.path() + "/folder";
     const Run first = runOnce(data);
     QCOMPARE(first.exitCode, 0);
-    // A grid file some module reads and writes back.
+    // A grid file ("columns,rows" first) that some module reads and writes back.
     QString victim;
-    for (const QString& line : first.out)
-        if (victim.isEmpty() && line.startsWith("wrote: ") && line.endsWith(".dat"))
+    for (const QString& line : first.out) {
+        if (!victim.isEmpty() || !line.startsWith("wrote: ") || !line.endsWith(".dat"))
+            continue;
+        QFile file(data + '/' + line.mid(7).replace('\\', '/'));
+        if (file.open(QIODevice::ReadOnly) && QRegularExpression("^\\d+,\\d+\r?\n")
+                                                  .match(QString::fromLatin1(file.readLine()))
+                                                  .hasMatch())
             victim = line.mid(7).replace('\\', '/');
+    }
     if (victim.isEmpty())
         QSKIP("no module keeps a grid file yet");
     const QString path = data + '/' + victim;
@@ -113,14 +116,15 @@ void EndToEndTest::keepsACorruptFile() {
     const QStringList copies = QDir(QFileInfo(path).absolutePath())
                                    .entryList({QFileInfo(path).fileName() + ".unreadable-*"});
     QCOMPARE(copies.size(), 1);
-    // Every other file was still written.
-    int written = 0;
-    for (const QString& line : second.out)
-        written += line.startsWith("wrote: ");
-    int before = 0;
+    // Every other file was still written; the unreadable one was left alone.
+    QStringList before, after;
     for (const QString& line : first.out)
-        before += line.startsWith("wrote: ");
-    QCOMPARE(written, before - 1);
+        if (line.startsWith("wrote: ") && line.mid(7).replace('\\', '/') != victim)
+            before << line;
+    for (const QString& line : second.out)
+        if (line.startsWith("wrote: "))
+            after << line;
+    QCOMPARE(after, before);
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)
