@@ -47,4 +47,12 @@ const QVector<ModulePageEntry>& modulePages() {
     return pages;
 }
 
+const QVector<SecondaryWindowEntry>& secondaryWindows() {
+    static const QVector<SecondaryWindowEntry> windows = {
+        {"TPrint_Pr", "Print Preview Contacts", nullptr},
+        {"TRental1", "Movie Rental", nullptr},
+    };
+    return windows;
+}
+
 } // namespace norvane::app
