@@ -10,6 +10,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // The mail page's web view needs shared GL contexts, set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvane OrganiZer"));
     QApplication::setOrganizationName(QStringLiteral("Norvane Organizer"));

@@ -216,6 +216,10 @@ IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
                                  pathForMessages);
     };
 
+    // A file that holds bytes but nothing before its first NUL is damaged (a crash can leave a
+    // file of zeros); reading it as an empty table would let the next save destroy it.
+    if (nul == 0)
+        return corrupt();
     table.beginBulkChange();
     if (nextLine(bytes, pos, end, bytesLine) && !bytesLine.isEmpty()) {
         line = decoder.decode(bytesLine);

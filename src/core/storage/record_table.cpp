@@ -207,8 +207,9 @@ void RecordTable::AppendRecord(const QStringList& values) {
 }
 
 void RecordTable::DeleteCurrentRecord() {
-    // Rows below the current one move up; the table never loses its last row.
-    if (m_rows.size() <= 1)
+    // Rows below the current one move up; the table never loses its last row, and a current
+    // cell on the caption row deletes nothing (it would take the captions with it).
+    if (m_rows.size() <= 1 || m_currentRow < m_fixedRows)
         return;
     beginBulkChange();
     m_rows.remove(std::clamp(m_currentRow, 0, int(m_rows.size()) - 1));

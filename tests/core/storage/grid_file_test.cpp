@@ -37,6 +37,15 @@ TEST(GridFile, ZeroCountIsCorruptAndEmptyFirstLineKeepsTheSize) {
     EXPECT_EQ(table.cell(2, 3), "kept size");
 }
 
+TEST(GridFile, FileOfZerosIsCorruptNotEmpty) {
+    ScratchFolder dir;
+    RecordTable table(2, 2);
+    const QString zeros = dir.write("zeros.dat", QByteArray(64, '\0'));
+    const IoResult failed = ReadGridFile(table, zeros);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.message, "File contains no data or corrupt file " + zeros);
+}
+
 TEST(GridFile, MissingFileNamesPathAndReason) {
     ScratchFolder dir;
     RecordTable table;

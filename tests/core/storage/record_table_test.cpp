@@ -36,6 +36,17 @@ TEST(RecordTable, DeleteCurrentRecordMovesRowsUp) {
     EXPECT_EQ(tableCells(table), QStringList({"0", "v0", "2", "v2", "3", "v3"}));
 }
 
+TEST(RecordTable, DeleteCurrentRecordNeverTakesTheCaptionRow) {
+    RecordTable table(2, 3);
+    table.setRowCells(0, {"#", "Title"});
+    table.setRowCells(1, {"1", "kept"});
+    table.setCurrentCell(0, 0);
+    table.DeleteCurrentRecord();
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.rowCells(0), QStringList({"#", "Title"}));
+    EXPECT_EQ(table.rowCells(1), QStringList({"1", "kept"}));
+}
+
 TEST(RecordTable, ClearDataRowsKeepsCaptionsAndRowCount) {
     RecordTable table(2, 3);
     table.setRowCells(0, {"A", "B"});

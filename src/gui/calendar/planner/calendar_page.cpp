@@ -10,6 +10,7 @@
 #include "gui/calendar/planner/planner_printing.h"
 #include "gui/calendar/planner/planner_side_panel.h"
 #include "gui/calendar/planner/year_calendar_group.h"
+#include "gui/calendar/todo/week_appointment_lists.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
@@ -53,7 +54,13 @@ QWidget* sheet(const char* name, const char* caption, QWidget* content, QWidget*
 } // namespace
 
 QWidget* CalendarPage::create(ShellContext& shell, QWidget* parent) {
-    return new CalendarPage(shell, parent);
+    auto* page = new CalendarPage(shell, parent);
+    // The seven weekday lists belong to the to-do lists but live on this page.
+    auto* weekLists = WeekAppointmentLists::create(shell);
+    page->setWeekAppointmentsWidget(weekLists);
+    page->setWeekAppointmentsEntryWidget(WeekAppointmentEntryPanel::create(shell));
+    connect(weekLists, &WeekAppointmentLists::dayNotesRequested, page, &CalendarPage::setDayNotes);
+    return page;
 }
 
 CalendarPage::CalendarPage(ShellContext& shell, QWidget* parent)
