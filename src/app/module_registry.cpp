@@ -1,6 +1,7 @@
 #include "app/module_registry.h"
 
 #include "gui/calendar/todo/todo_list_page.h"
+#include "gui/collections/movies/movie_manager_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/expenses/expenses_page.h"
 
@@ -11,7 +12,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {0, "Calendar", "Calendar", nullptr},
         {1, "Contacts", "Contacts", nullptr},
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
-        {3, "Movie_Manager", "Movie Manager", nullptr},
+        {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
         {4, "Movie_Collection", "Movie Collection", nullptr},
         {5, "Book_Collection", "Book Collection", nullptr},
         {6, "Movie_Browser", "Movie Browser", nullptr},

@@ -285,6 +285,10 @@ int compareKeys(const SortKey& a, const SortKey& b) {
 
 } // namespace
 
+int compareSortCells(const QString& first, const QString& second) {
+    return compareCells(first, second, dateSeparator());
+}
+
 void RecordTable::SortOnColumn(int column) {
     if (m_rows.size() <= 1 || column < 0 || column >= m_columns)
         return;

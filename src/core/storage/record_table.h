@@ -116,4 +116,8 @@ private:
 // The process-wide date separator used by SortOnColumn's date comparison.
 QChar dateSeparator();
 
+// SortOnColumn's comparison of two cells (<0, 0, >0), for callers that keep a table sorted by
+// inserting at the right place instead of sorting again.
+int compareSortCells(const QString& first, const QString& second);
+
 } // namespace norvane::storage

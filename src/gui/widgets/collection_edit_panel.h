@@ -1,0 +1,61 @@
+#pragma once
+
+#include "collections/pattern/collection_field.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QFormLayout;
+
+namespace norvane::storage {
+class RecordTable;
+}
+
+namespace norvane::gui {
+
+// The edit panel of a collection page, built from the collection's field description: one
+// labelled control per field (hidden fields kept but not shown), rows copied in and out.
+class CollectionEditPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit CollectionEditPanel(collections::CollectionDescription description,
+                                 QWidget* parent = nullptr);
+
+    const collections::CollectionDescription& description() const { return m_description; }
+    QFormLayout* form() const { return m_form; }
+    // The control of a field by its object name (QLineEdit or QPlainTextEdit), or null.
+    QWidget* control(const QString& controlName) const;
+
+    // Multi-line controls give their line breaks as CR LF, as the table keeps them.
+    QString fieldText(int column) const;
+    void setFieldText(int column, const QString& text);
+    QString text(const QString& controlName) const;
+    void setText(const QString& controlName, const QString& text);
+
+    // The fields' texts for the columns after the fixed ones, in column order (AppendRecord's
+    // values).
+    QStringList values() const;
+    void setValues(const QStringList& values);
+    // Copies a table row into the fields, and the fields into a row.
+    void loadRow(const storage::RecordTable& table, int row);
+    void storeRow(storage::RecordTable& table, int row) const;
+    // Empties every field except those named; fields with a default text get it back only when
+    // `restoreDefaults` is set.
+    void clearFields(const QStringList& keep = {}, bool restoreDefaults = false);
+
+    // Puts an extra control (a picker that fills a field) on the panel right after a field.
+    void insertAfter(const QString& controlName, const QString& label, QWidget* widget);
+
+Q_SIGNALS:
+    // The user or the program changed a field's text.
+    void fieldChanged(int column, const QString& text);
+
+private:
+    int formRowOf(const QString& controlName) const;
+
+    collections::CollectionDescription m_description;
+    QFormLayout* m_form = nullptr;
+    QHash<int, QWidget*> m_controls; // by column
+};
+
+} // namespace norvane::gui

@@ -1,0 +1,92 @@
+#include "gui/widgets/picture_box.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmapCache>
+
+namespace norvane::gui {
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    setMinimumSize(80, 80);
+    setFrameShape(QFrame::StyledPanel);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    showPlaceholder();
+}
+
+QSize PictureBox::sizeHint() const {
+    return {220, 300};
+}
+
+QPixmap PictureBox::loadPixmap(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return {};
+    // Cached by path and modification time, so a replaced cover is read again.
+    const QString key = QStringLiteral("picturebox:") + info.absoluteFilePath() + QLatin1Char(':') +
+                        QString::number(info.lastModified().toMSecsSinceEpoch());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void PictureBox::setPlaceholderPath(const QString& path) {
+    m_placeholderPath = path;
+    if (isShowingPlaceholder())
+        showPlaceholder();
+}
+
+void PictureBox::setPlaceholderText(const QString& text) {
+    m_placeholderText = text;
+    if (isShowingPlaceholder())
+        showPlaceholder();
+}
+
+bool PictureBox::showPicture(const QString& path) {
+    const QPixmap pixmap = loadPixmap(path);
+    if (pixmap.isNull()) {
+        showPlaceholder();
+        return false;
+    }
+    m_path = path;
+    m_pixmap = pixmap;
+    setToolTip(QFileInfo(path).fileName());
+    refresh();
+    return true;
+}
+
+void PictureBox::showPlaceholder() {
+    m_path.clear();
+    m_pixmap = loadPixmap(m_placeholderPath);
+    setToolTip({});
+    refresh();
+}
+
+void PictureBox::refresh() {
+    if (m_pixmap.isNull()) {
+        setPixmap({});
+        setText(m_placeholderText);
+        return;
+    }
+    setText({});
+    setPixmap(
+        m_pixmap.scaled(contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (!m_pixmap.isNull())
+        refresh();
+}
+
+} // namespace norvane::gui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace norvane::gui {
+
+// A picture box for collection pages: shows a picture file scaled to fit, and a placeholder
+// when the path is empty or names no readable picture. It never raises or reports an error, so
+// a missing cover never stops a row load or any other command.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The picture shown when there is none ("new_movies.jpg"); a drawn frame when unreadable.
+    void setPlaceholderPath(const QString& path);
+    void setPlaceholderText(const QString& text);
+
+    // Shows the picture at `path`; false (and the placeholder) when it cannot be read.
+    bool showPicture(const QString& path);
+    void showPlaceholder();
+
+    // The path of the picture on show; empty while the placeholder shows.
+    const QString& picturePath() const { return m_path; }
+    bool isShowingPlaceholder() const { return m_path.isEmpty(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    static QPixmap loadPixmap(const QString& path);
+
+    QString m_path;
+    QString m_placeholderPath;
+    QString m_placeholderText = QStringLiteral("No picture");
+    QPixmap m_pixmap;
+};
+
+} // namespace norvane::gui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "collections/pattern/table_search.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace norvane::gui {
+
+class RecordTableView;
+
+// The find and the find-and-replace dialog of a record table. Matches become the table's current
+// cell, so the view shows them; replacing reports tableEdited so the page can save.
+class TableFindDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Find, Replace };
+    TableFindDialog(RecordTableView* view, Mode mode, QWidget* parent = nullptr);
+
+    collections::FindOptions options() const;
+    void setFindText(const QString& text);
+    void setReplaceText(const QString& text);
+
+    // The buttons' work, callable from tests.
+    bool findNext();
+    bool replaceCurrent();
+    int replaceAll();
+
+Q_SIGNALS:
+    void tableEdited();
+
+private:
+    void setStatus(const QString& text);
+
+    RecordTableView* m_view;
+    QLineEdit* m_find = nullptr;
+    QLineEdit* m_replace = nullptr;
+    QCheckBox* m_matchCase = nullptr;
+    QCheckBox* m_wholeCell = nullptr;
+    QCheckBox* m_backwards = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+} // namespace norvane::gui

@@ -1,0 +1,183 @@
+#include "collections/pattern/collection_field.h"
+#include "gui/widgets/collection_edit_panel.h"
+#include "gui/widgets/picture_box.h"
+#include "gui/widgets/record_table_view.h"
+#include "gui/widgets/table_find_dialog.h"
+#include "gui/widgets/table_import_dialog.h"
+#include "storage/file_text.h"
+#include "storage/record_table.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace norvane;
+using collections::CollectionDescription;
+using collections::FieldControl;
+using collections::FieldPlace;
+
+namespace {
+
+// A small collection as a later module would describe it.
+CollectionDescription bookLike() {
+    return {
+        "StringGridX",
+        5,
+        1,
+        {{1, "Title:", "EditTitle", FieldControl::Line, "Title:", FieldPlace::EditPanel, {}},
+         {2, "Kind:", "EditKind", FieldControl::ReadOnlyLine, "Kind:", FieldPlace::EditPanel,
+          "Paper"},
+         {3, "Notes:", "EditNotes", FieldControl::MultiLine, "Notes:", FieldPlace::EditPanel, {}},
+         {4, "Cover:", "EditCover", FieldControl::Hidden, {}, FieldPlace::Hidden, {}}}};
+}
+
+void fillTable(storage::RecordTable& table) {
+    table.setSize(5, 3);
+    table.setFixedColumns(1);
+    table.setRowCells(0, {"#", "Title", "Kind", "Notes", "Cover"});
+    table.setRowCells(1, {"1", "Dune", "Paper", "line one\r\nline two", "/c/dune.jpg"});
+    table.setRowCells(2, {"2", "Emma", "", "", ""});
+}
+
+} // namespace
+
+class CollectionWidgetsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void editPanelBuildsControlsFromTheDescription() {
+        gui::CollectionEditPanel panel(bookLike());
+        QVERIFY(qobject_cast<QLineEdit*>(panel.control("EditTitle")));
+        QVERIFY(qobject_cast<QLineEdit*>(panel.control("EditKind"))->isReadOnly());
+        QVERIFY(qobject_cast<QPlainTextEdit*>(panel.control("EditNotes")));
+        QVERIFY(panel.control("EditCover")->isHidden());
+        QCOMPARE(panel.form()->rowCount(), 3);
+        QCOMPARE(panel.text("EditKind"), QString("Paper"));
+        QVERIFY(!panel.control("nothing"));
+    }
+
+    void editPanelCopiesRowsInAndOut() {
+        storage::RecordTable table;
+        fillTable(table);
+        gui::CollectionEditPanel panel(bookLike());
+        QList<int> changed;
+        connect(&panel, &gui::CollectionEditPanel::fieldChanged, this,
+                [&changed](int column, const QString&) { changed.append(column); });
+        panel.loadRow(table, 1);
+        QCOMPARE(qobject_cast<QPlainTextEdit*>(panel.control("EditNotes"))->toPlainText(),
+                 QString("line one\nline two"));
+        // Memo line breaks go back as CR LF.
+        QCOMPARE(panel.values(),
+                 (QStringList{"Dune", "Paper", "line one\r\nline two", "/c/dune.jpg"}));
+        QVERIFY(changed.contains(1));
+        panel.setText("EditTitle", "Dune Messiah");
+        panel.storeRow(table, 2);
+        QCOMPARE(table.rowCells(2), (QStringList{"2", "Dune Messiah", "Paper",
+                                                 "line one\r\nline two", "/c/dune.jpg"}));
+    }
+
+    void editPanelClearsButKeepsNamedFields() {
+        gui::CollectionEditPanel panel(bookLike());
+        panel.setValues({"a", "b", "c", "d"});
+        panel.clearFields({"EditTitle"});
+        QCOMPARE(panel.values(), (QStringList{"a", "", "", ""}));
+        panel.clearFields({}, true);
+        QCOMPARE(panel.values(), (QStringList{"", "Paper", "", ""}));
+    }
+
+    void pictureBox_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("empty path") << "empty" << false;
+        QTest::addRow("missing file") << "missing" << false;
+        QTest::addRow("not a picture") << "garbage" << false;
+        QTest::addRow("folder") << "folder" << false;
+        QTest::addRow("jpeg") << "jpeg" << true;
+    }
+
+    void pictureBox() {
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QString path;
+        if (kind == "missing")
+            path = dir.filePath("none.jpg");
+        else if (kind == "garbage") {
+            path = dir.filePath("bad.jpg");
+            QVERIFY(storage::saveFileAtomically(path, "not a jpeg").ok);
+        } else if (kind == "folder")
+            path = dir.path();
+        else if (kind == "jpeg") {
+            path = dir.filePath("ok.jpg");
+            QImage image(30, 20, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(path, "JPG"));
+        }
+        gui::PictureBox box;
+        box.resize(100, 100);
+        box.setPlaceholderPath(dir.filePath("placeholder-missing.jpg"));
+        QCOMPARE(box.showPicture(path), shown);
+        QCOMPARE(box.isShowingPlaceholder(), !shown);
+        QCOMPARE(box.picturePath(), shown ? path : QString());
+        if (!shown)
+            QCOMPARE(box.text(), QString("No picture"));
+        else
+            QVERIFY(!box.pixmap().isNull());
+    }
+
+    void findAndReplaceDialogs() {
+        storage::RecordTable table;
+        fillTable(table);
+        table.setColumnWidth(4, 0);
+        gui::RecordTableView view;
+        view.setRecordTable(&table);
+        gui::TableFindDialog find(&view, gui::TableFindDialog::Mode::Find);
+        find.setFindText("emma");
+        QVERIFY(find.findNext());
+        QCOMPARE(table.currentRow(), 2);
+        QCOMPARE(table.currentColumn(), 1);
+        QCOMPARE(view.currentIndex().row(), 1);
+        find.setFindText("zebra");
+        QVERIFY(!find.findNext());
+        QVERIFY(!find.findChild<QLabel*>("FindStatus")->text().isEmpty());
+
+        gui::TableFindDialog replace(&view, gui::TableFindDialog::Mode::Replace);
+        int edits = 0;
+        connect(&replace, &gui::TableFindDialog::tableEdited, this, [&edits] { ++edits; });
+        replace.setFindText("line");
+        replace.setReplaceText("row");
+        QCOMPARE(replace.replaceAll(), 1);
+        QCOMPARE(table.cell(3, 1), QString("row one\r\nrow two"));
+        QCOMPARE(edits, 1);
+        // A narrowed list shows the match again.
+        table.NarrowRows("Dune", -1);
+        replace.setFindText("Emma");
+        QVERIFY(replace.findNext());
+        QVERIFY(!table.isNarrowed());
+    }
+
+    void importDialogDefaults() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("in.csv");
+        QVERIFY(storage::saveFileAtomically(path, "a;b;c\r\nd;e;f\r\n").ok);
+        gui::TableImportDialog dialog(path);
+        QVERIFY(dialog.findChild<QCheckBox*>("ImportFirstRowHeaders")->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton*>("ImportDelimited")->isChecked());
+        QVERIFY(!dialog.options().fixedWidth);
+        dialog.findChild<QRadioButton*>("ImportFixedWidth")->setChecked(true);
+        dialog.findChild<QLineEdit*>("ImportColumnBreaks")->setText("4, 2,");
+        dialog.findChild<QCheckBox*>("ImportFirstRowHeaders")->setChecked(false);
+        const collections::TableImportOptions o = dialog.options();
+        QVERIFY(o.fixedWidth);
+        QVERIFY(!o.firstRowHeaders);
+        QCOMPARE(o.columnBreaks, (QVector<int>{4, 2}));
+    }
+};
+
+QTEST_MAIN(CollectionWidgetsTest)
+#include "collection_widgets_test.moc"
