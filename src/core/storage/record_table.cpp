@@ -285,8 +285,9 @@ int compareKeys(const SortKey& a, const SortKey& b) {
 
 } // namespace
 
-int compareSortCells(const QString& first, const QString& second) {
-    return compareCells(first, second, dateSeparator());
+int compareSortCells(QStringView first, QStringView second) {
+    const QChar sep = dateSeparator();
+    return compareKeys(makeKey(first, sep), makeKey(second, sep));
 }
 
 void RecordTable::SortOnColumn(int column) {

@@ -118,6 +118,6 @@ QChar dateSeparator();
 
 // SortOnColumn's comparison of two cells (<0, 0, >0), for callers that keep a table sorted by
 // inserting at the right place instead of sorting again.
-int compareSortCells(const QString& first, const QString& second);
+int compareSortCells(QStringView first, QStringView second);
 
 } // namespace norvane::storage

@@ -22,7 +22,7 @@ void renumberRows(RecordTable& table, int fromRow) {
 
 bool isSortedOn(const RecordTable& table, int column) {
     for (int r = table.fixedRows() + 1; r < table.rowCount(); ++r)
-        if (storage::compareSortCells(table.cell(column, r), table.cell(column, r - 1)) < 0)
+        if (storage::compareSortCells(table.cellView(column, r), table.cellView(column, r - 1)) < 0)
             return false;
     return true;
 }
@@ -51,7 +51,7 @@ int sortedPlace(const RecordTable& table, const QString& key, int column, int ol
     // First row whose key is not less than `key`.
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (storage::compareSortCells(table.cell(column, mid), key) < 0)
+        if (storage::compareSortCells(table.cellView(column, mid), key) < 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -61,7 +61,7 @@ int sortedPlace(const RecordTable& table, const QString& key, int column, int ol
     // First row whose key is greater than `key`.
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (storage::compareSortCells(key, table.cell(column, mid)) < 0)
+        if (storage::compareSortCells(key, table.cellView(column, mid)) < 0)
             hi = mid;
         else
             lo = mid + 1;
