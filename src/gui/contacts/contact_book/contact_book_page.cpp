@@ -418,7 +418,7 @@ void ContactBookPage::addContact() {
 void ContactBookPage::editContact() {
     const contacts::ContactOutcome out =
         m_book.editContact(m_book.table().currentRow(), m_editPanel->values());
-    m_editPanel->picture()->showPicture(m_editPanel->pictureEdit()->text());
+    m_editPanel->showPicture(m_editPanel->pictureEdit()->text());
     afterRowsChanged();
     showOutcome(out);
 }
@@ -566,7 +566,7 @@ void ContactBookPage::choosePanelPicture() {
         return;
     m_editPanel->pictureEdit()->setText(path);
     m_image->showPicture(path);
-    m_editPanel->picture()->showPicture(path);
+    m_editPanel->showPicture(path);
 }
 
 void ContactBookPage::choosePagePicture() {
@@ -602,7 +602,7 @@ void ContactBookPage::savePicture() {
 void ContactBookPage::slideOutEditPanel() {
     showThisPage();
     m_toolPanel->show();
-    m_editPanel->picture()->showPicture(m_editPanel->pictureEdit()->text());
+    m_editPanel->showPicture(m_editPanel->pictureEdit()->text());
     m_card->hide();
 }
 

@@ -43,8 +43,8 @@ ContactEditPanel::ContactEditPanel(QWidget* parent)
         if (pageName == ContactFields::pageNames().first()) {
             m_picture = new PictureBox(page);
             m_picture->setObjectName(QStringLiteral("Image10"));
-            m_picture->setToolTip(QStringLiteral("Click here to add contact image"));
             m_picture->setPlaceholderText(QStringLiteral("Click here to add contact image"));
+            m_picture->setToolTip(QStringLiteral("Click here to add contact image"));
             m_picture->setCursor(Qt::PointingHandCursor);
             m_picture->installEventFilter(this);
             m_picture->setFixedHeight(120);
@@ -116,6 +116,11 @@ void ContactEditPanel::loadRow(const storage::RecordTable& table, int row) {
 void ContactEditPanel::clearFields() {
     for (CollectionEditPanel* p : m_panels)
         p->clearFields();
+}
+
+void ContactEditPanel::showPicture(const QString& path) {
+    m_picture->showPicture(path);
+    m_picture->setToolTip(QStringLiteral("Click here to add contact image"));
 }
 
 bool ContactEditPanel::eventFilter(QObject* watched, QEvent* event) {

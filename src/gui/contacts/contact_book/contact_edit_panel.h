@@ -33,6 +33,9 @@ public:
     // Empties every field; the country drop-down keeps its items.
     void clearFields();
 
+    // Shows a picture in `Image10`, which keeps its hint rather than the file's name.
+    void showPicture(const QString& path);
+
     QLineEdit* pictureEdit() const { return m_pictureEdit; } // Edit12
     PictureBox* picture() const { return m_picture; }        // Image10
     QComboBox* countryList() const { return m_country; }
