@@ -1,4 +1,7 @@
 #include "cli/cli_command.h"
+#include "cli/commatext/commatext_command.h"
+#include "cli/datafolder/datafolder_command.h"
+#include "cli/table/table_command.h"
 
 namespace norvane::cli {
 
@@ -11,6 +14,10 @@ const QVector<CommandGroup>& commandGroups() {
         {"expenses", "evaluate an expenses cell or print an expenses file's totals",
          runExpensesCommand},
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
+        {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
+        {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
+        {"datafolder", "show or fill the data folder with the starting content",
+         runDataFolderCommand},
     };
     return groups;
 }

@@ -20,32 +20,41 @@ constexpr char16_t kQuote = u'"';
 constexpr std::array<char16_t, 10> kCandidates = {u',', u';', u'#', u'\t', u'|',
                                                   u'@', u'*', u'-', u'+',  u'&'};
 
+struct LineRange {
+    qsizetype start, size;
+};
+
 // Splits the text into the file's lines. A line ends at CR LF, a lone CR or a lone LF, and the
 // text ends at the first NUL. One addition keeps cell text intact: a lone CR or LF inside an open
 // quoted field (an odd number of quotes so far on the line) belongs to the field, since our writer
 // keeps such line breaks inside quotes. CR LF always ends a line, and a line whose quotes never
 // close is split at its first line break after all, so a stray quote cannot swallow the file.
-std::vector<QStringView> splitLines(QStringView text) {
-    std::vector<QStringView> lines;
-    const qsizetype nul = text.indexOf(QChar(kNul));
-    const qsizetype end = nul < 0 ? text.size() : nul;
-    const char16_t* data = text.utf16();
+// Works on the file's bytes (all the characters involved are ASCII) and on decoded text alike.
+template <typename Char>
+void splitLineRanges(const Char* data, qsizetype size, qsizetype base,
+                     std::vector<LineRange>& lines) {
+    qsizetype end = size;
+    for (qsizetype i = 0; i < size; ++i)
+        if (data[i] == 0) {
+            end = i;
+            break;
+        }
     qsizetype start = 0;
     qsizetype i = 0;
     bool inQuotes = false;
     qsizetype firstKept = -1; // first lone break kept inside quotes on this line
     while (i < end) {
-        const char16_t ch = data[i];
-        if (ch == kQuote) {
+        const Char ch = data[i];
+        if (ch == Char('"')) {
             inQuotes = !inQuotes;
             ++i;
             continue;
         }
-        if (ch != kCr && ch != kLf) {
+        if (ch != Char('\r') && ch != Char('\n')) {
             ++i;
             continue;
         }
-        const bool crLf = ch == kCr && i + 1 < end && data[i + 1] == kLf;
+        const bool crLf = ch == Char('\r') && i + 1 < end && data[i + 1] == Char('\n');
         if (!crLf && inQuotes) {
             if (firstKept < 0)
                 firstKept = i;
@@ -53,10 +62,10 @@ std::vector<QStringView> splitLines(QStringView text) {
             continue;
         }
         if (inQuotes && firstKept >= 0) {
-            lines.push_back(text.mid(start, firstKept - start));
+            lines.push_back({base + start, firstKept - start});
             i = start = firstKept + 1;
         } else {
-            lines.push_back(text.mid(start, i - start));
+            lines.push_back({base + start, i - start});
             i = start = i + (crLf ? 2 : 1);
         }
         inQuotes = false;
@@ -64,14 +73,22 @@ std::vector<QStringView> splitLines(QStringView text) {
     }
     if (start < end) {
         if (inQuotes && firstKept >= 0) {
-            lines.push_back(text.mid(start, firstKept - start));
+            lines.push_back({base + start, firstKept - start});
             // The rest is scanned again from the split point.
-            const auto rest = splitLines(text.mid(firstKept + 1, end - firstKept - 1));
-            lines.insert(lines.end(), rest.begin(), rest.end());
+            splitLineRanges(data + firstKept + 1, end - firstKept - 1, base + firstKept + 1, lines);
         } else {
-            lines.push_back(text.mid(start, end - start));
+            lines.push_back({base + start, end - start});
         }
     }
+}
+
+std::vector<QStringView> splitLines(QStringView text) {
+    std::vector<LineRange> ranges;
+    splitLineRanges(text.utf16(), text.size(), 0, ranges);
+    std::vector<QStringView> lines;
+    lines.reserve(ranges.size());
+    for (const LineRange& r : ranges)
+        lines.push_back(text.mid(r.start, r.size));
     return lines;
 }
 
@@ -343,24 +360,34 @@ IoResult WriteCsvFile(const RecordTable& table, const QString& path) {
 }
 
 IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
-    const QString decoded = decodeFileText(bytes);
-    const auto lines = splitLines(decoded);
+    std::vector<LineRange> lines;
+    splitLineRanges(bytes.constData(), bytes.size(), 0, lines);
     if (lines.empty())
         return IoResult::failure(QStringLiteral("File is empty"));
-    const QChar delimiter = detect(lines[0], lines.size() > 1 ? lines[1] : QStringView());
+    const auto piece = [&bytes](const LineRange& r) {
+        return QByteArrayView(bytes.constData() + r.start, r.size);
+    };
+    // Lines are decoded one at a time into one buffer: no decoded copy of the whole file.
+    FileTextDecoder decoder(bytes);
+    const QString line1 = decoder.decode(piece(lines[0])).toString();
+    const QString line2 = lines.size() > 1 ? decoder.decode(piece(lines[1])).toString() : QString();
+    const QChar delimiter = detect(line1, line2);
     table.beginBulkChange();
     table.setRowCount(int(lines.size()));
-    RecordTableLoader loader(table);
-    LineReader reader(table, loader);
-    for (size_t k = 0; k < lines.size(); ++k)
-        reader.read(lines[k], int(k), delimiter);
+    {
+        RecordTableLoader loader(table);
+        LineReader reader(table, loader);
+        for (size_t k = 0; k < lines.size(); ++k)
+            reader.read(decoder.decode(piece(lines[k])), int(k), delimiter);
+    }
     table.endBulkChange();
     return IoResult::success();
 }
 
 IoResult ReadCsvFile(RecordTable& table, const QString& path) {
     QByteArray bytes;
-    if (auto read = readFileBytes(path, bytes); !read)
+    std::shared_ptr<void> mapping;
+    if (auto read = mapFileBytes(path, bytes, mapping); !read)
         return read;
     return readCsvBytes(table, bytes);
 }

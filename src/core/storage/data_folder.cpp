@@ -1,5 +1,7 @@
 #include "storage/data_folder.h"
 
+#include "storage/file_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -33,14 +35,40 @@ IoResult copyFile(const QString& from, const QString& to) {
         return IoResult::success();
     if (auto made = makeFolder(QFileInfo(to).absolutePath(), false); !made)
         return made;
-    if (!QFile::copy(from, to))
-        return IoResult::failure(QStringLiteral("Cannot create file \"%1\".").arg(to));
-    // Shipped files may be read-only in the install tree; the user's copy must be writable.
-    QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return IoResult::success();
+    QByteArray bytes;
+    if (auto read = readFileBytes(from, bytes); !read)
+        return read;
+    // Written whole or not at all, and private to the user (the install tree may be read-only).
+    return saveFileAtomically(to, bytes, int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
 } // namespace
+
+const QStringList& DataFolder::subFolders() {
+    static const QStringList folders = {
+        QStringLiteral("photo/photo1"),
+        QStringLiteral("photo/image"),
+        QStringLiteral("Contacts"),
+        QStringLiteral("Books/Books1"),
+        QStringLiteral("Music/Music1"),
+        QStringLiteral("ToDoList"),
+        QStringLiteral("Car"),
+        QStringLiteral("Budget"),
+        QStringLiteral("Diary"),
+        QStringLiteral("Food"),
+        QStringLiteral("Games"),
+        QStringLiteral("Software"),
+        QStringLiteral("inventory"),
+        QStringLiteral("Album"),
+        QStringLiteral("Voice"),
+        QStringLiteral("MP3"),
+        QStringLiteral("vCard"),
+        QStringLiteral("Card_Photos/photos"),
+        QStringLiteral("Cal_Maker/Cal1"),
+        QStringLiteral("norvane_photo"),
+    };
+    return folders;
+}
 
 DataFolder::DataFolder(QString root) : m_root(withoutTrailingSlash(QDir::cleanPath(root))) {}
 
@@ -62,10 +90,12 @@ QString DataFolder::startingContentDir() {
         if (QFileInfo(besideProgram).isDir())
             return QDir::cleanPath(besideProgram);
     }
-    const QString installed = QStringLiteral(NORVANE_INSTALL_DATA_DIR);
-    if (QFileInfo(installed).isDir())
-        return installed;
-    return QStringLiteral(NORVANE_SOURCE_DATA_DIR);
+    // A program run from its build tree uses the source's data/ (an older installed copy must
+    // not shadow it); an installed one that moved finds the copy of its configured prefix.
+    const QString source = QStringLiteral(NORVANE_SOURCE_DATA_DIR);
+    if (QFileInfo(source).isDir())
+        return source;
+    return QStringLiteral(NORVANE_INSTALL_DATA_DIR);
 }
 
 QString DataFolder::path(QStringView relative) const {
@@ -83,12 +113,17 @@ bool DataFolder::exists(QStringView relative) const {
 IoResult DataFolder::prepare(const QString& startingContent, QStringList* created) const {
     if (auto made = makeFolder(m_root, true); !made)
         return made;
+    for (const QString& folder : subFolders())
+        if (auto made = makeFolder(m_root + QLatin1Char('/') + folder, false); !made)
+            return made;
     QDirIterator it(startingContent, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     const QDir source(startingContent);
     while (it.hasNext()) {
         const QString from = it.next();
         const QString rel = source.relativeFilePath(from);
+        if (it.fileName() == QLatin1String(".keep"))
+            continue;
         const QString to = m_root + QLatin1Char('/') + rel;
         const bool isNew = !QFileInfo::exists(to);
         const IoResult done = it.fileInfo().isDir() ? makeFolder(to, false) : copyFile(from, to);

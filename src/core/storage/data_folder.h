@@ -19,13 +19,17 @@ public:
     // data/ folder. NORVANE_STARTING_CONTENT overrides both (tests).
     static QString startingContentDir();
 
+    // The sub-folders every data folder has, whether or not starting content lives in them.
+    static const QStringList& subFolders();
+
     const QString& root() const { return m_root; }
     // "photo\\photo1\\Movie.dat" -> <root>/photo/photo1/Movie.dat
     QString path(QStringView relative) const;
     bool exists(QStringView relative) const;
 
-    // Creates the folder (mode 0700) when missing and copies every starting file that is not
-    // there yet; files the user already has are never touched. Lists what was created.
+    // Creates the folder (mode 0700) and its sub-folders when missing and copies every starting
+    // file that is not there yet; files the user already has are never touched. Lists the files
+    // it created.
     IoResult prepare(const QString& startingContent, QStringList* created = nullptr) const;
     // Puts one starting file back (a file that was missing at start-up).
     IoResult restoreStartingFile(QStringView relative, const QString& startingContent) const;

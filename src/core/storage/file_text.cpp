@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace norvane::storage {
 
@@ -15,6 +16,84 @@ QString decodeFileText(const QByteArray& bytes) {
     if (ansi.isValid())
         return ansi.decode(bytes);
     return QString::fromLatin1(bytes);
+}
+
+namespace {
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        // ASCII runs are the common case: check eight bytes at a time.
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            break;
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more;
+        char32_t min, value;
+        if ((c & 0xE0) == 0xC0) {
+            more = 1, min = 0x80, value = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2, min = 0x800, value = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3, min = 0x10000, value = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            value = (value << 6) | (p[i] & 0x3F);
+        }
+        if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+FileTextDecoder::FileTextDecoder(QByteArrayView wholeFile)
+    : m_utf8(isValidUtf8(wholeFile)),
+      m_utf8Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless),
+      m_ansi("windows-1252", QStringDecoder::Flag::Stateless) {}
+
+QStringView FileTextDecoder::decode(QByteArrayView piece) {
+    // UTF-8 and Windows-1252 give at most one UTF-16 unit per byte.
+    if (m_buffer.size() < piece.size())
+        m_buffer.resize(piece.size() + 64);
+    char16_t* out = reinterpret_cast<char16_t*>(m_buffer.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(piece.data());
+    qsizetype i = 0;
+    // Plain ASCII decodes the same in both: widen it directly.
+    while (i < piece.size() && in[i] < 0x80) {
+        out[i] = in[i];
+        ++i;
+    }
+    if (i == piece.size())
+        return QStringView(out, i);
+    QStringDecoder& decoder = m_utf8 ? m_utf8Decoder : m_ansi;
+    if (!decoder.isValid()) { // no Windows-1252 codec: Latin-1 is its nearest relative
+        for (; i < piece.size(); ++i)
+            out[i] = in[i];
+        return QStringView(out, i);
+    }
+    QChar* end = decoder.appendToBuffer(reinterpret_cast<QChar*>(out + i), piece.sliced(i));
+    return QStringView(out, reinterpret_cast<char16_t*>(end) - out);
 }
 
 QByteArray encodeFileText(const QString& text) {
@@ -30,6 +109,26 @@ IoResult readFileBytes(const QString& path, QByteArray& bytes) {
     if (file.error() != QFileDevice::NoError)
         return IoResult::failure(
             QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+    return IoResult::success();
+}
+
+IoResult mapFileBytes(const QString& path, QByteArray& bytes, std::shared_ptr<void>& keep) {
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return IoResult::failure(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file->errorString()));
+    const qint64 size = file->size();
+    if (size > 0) {
+        if (uchar* mapped = file->map(0, size)) {
+            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
+            keep = file;
+            return IoResult::success();
+        }
+    }
+    bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
+        return IoResult::failure(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(path, file->errorString()));
     return IoResult::success();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
+#include <memory>
 
 namespace norvane::storage {
 
@@ -12,8 +14,28 @@ namespace norvane::storage {
 QString decodeFileText(const QByteArray& bytes);
 QByteArray encodeFileText(const QString& text);
 
+// Decodes a file's text piece by piece (line by line) into one reusable buffer, with the same
+// choice as decodeFileText: UTF-8 when the whole file is valid UTF-8, else Windows-1252. Big
+// tables load without a second, decoded copy of the whole file in memory.
+class FileTextDecoder {
+public:
+    explicit FileTextDecoder(QByteArrayView wholeFile);
+    // The decoded text of `piece` (a part of the file); valid until the next call.
+    QStringView decode(QByteArrayView piece);
+
+private:
+    bool m_utf8 = true;
+    QStringDecoder m_utf8Decoder;
+    QStringDecoder m_ansi;
+    QString m_buffer;
+};
+
 // Reads a whole file. On failure the message names the path and the system's reason.
 IoResult readFileBytes(const QString& path, QByteArray& bytes);
+
+// Reads a whole file for decoding without copying it: the bytes are the file mapped into memory
+// where possible (big tables load faster), else read. `keep` owns whatever backs `bytes`.
+IoResult mapFileBytes(const QString& path, QByteArray& bytes, std::shared_ptr<void>& keep);
 
 // Every save goes through here: a temporary file renamed over the old one, so a crash or a full
 // disc never leaves a half-written file. `permissions` of 0 keeps the default mode.

@@ -123,16 +123,17 @@ void appendNumber(QString& out, qint64 value) {
         out += QLatin1Char(buffer[--n]);
 }
 
-// The next line of `text` from `pos`: ends at CR LF, lone CR or lone LF; `end` is where text stops
-// (the first NUL). Returns false when no line is left.
-bool nextLine(QStringView text, qsizetype& pos, qsizetype end, QStringView& line) {
+// The next line of the file's bytes from `pos`: it ends at CR LF, lone CR or lone LF; `end` is
+// where the text stops (the first NUL). Returns false when no line is left.
+bool nextLine(const QByteArray& bytes, qsizetype& pos, qsizetype end, QByteArrayView& line) {
     if (pos >= end)
         return false;
+    const char* data = bytes.constData();
     qsizetype i = pos;
-    while (i < end && text[i] != kCr && text[i] != kLf)
+    while (i < end && data[i] != '\r' && data[i] != '\n')
         ++i;
-    line = text.mid(pos, i - pos);
-    if (i < end && text[i] == kCr && i + 1 < end && text[i + 1] == kLf)
+    line = QByteArrayView(data + pos, i - pos);
+    if (i < end && data[i] == '\r' && i + 1 < end && data[i + 1] == '\n')
         ++i;
     pos = i + 1;
     return true;
@@ -201,21 +202,23 @@ IoResult WriteGridFile(const RecordTable& table, const QString& path) {
 IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
                        const QString& pathForMessages) {
     // Far beyond any real table; a larger count means a damaged file, not a request for gigabytes.
-    constexpr int kMaxColumns = 1 << 16;
+    constexpr int kMaxColumns = 0xFFFF; // a row keeps its cell count in one QChar
     constexpr int kMaxRows = 1 << 24;
-    const QString decoded = decodeFileText(bytes);
-    const QStringView text(decoded);
-    const qsizetype nul = text.indexOf(QChar(kNul));
-    const qsizetype end = nul < 0 ? text.size() : nul;
+    const qsizetype nul = bytes.indexOf('\0');
+    const qsizetype end = nul < 0 ? bytes.size() : nul;
     qsizetype pos = 0;
+    QByteArrayView bytesLine;
     QStringView line;
+    // Lines are decoded one at a time into one buffer: no decoded copy of the whole file.
+    FileTextDecoder decoder(bytes);
     const auto corrupt = [&] {
         return IoResult::failure(QStringLiteral("File contains no data or corrupt file ") +
                                  pathForMessages);
     };
 
     table.beginBulkChange();
-    if (nextLine(text, pos, end, line) && !line.isEmpty()) {
+    if (nextLine(bytes, pos, end, bytesLine) && !bytesLine.isEmpty()) {
+        line = decoder.decode(bytesLine);
         const qsizetype comma = line.indexOf(QLatin1Char(','));
         int columns = 0, rows = 0;
         parseCount(comma < 0 ? line : line.left(comma), kMaxColumns, columns);
@@ -231,7 +234,8 @@ IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
     const int columns = table.columnCount();
     const int rows = table.rowCount();
     RecordTableLoader loader(table);
-    while (nextLine(text, pos, end, line)) {
+    while (nextLine(bytes, pos, end, bytesLine)) {
+        line = decoder.decode(bytesLine);
         if (line.startsWith(QLatin1String("cw"))) {
             const qsizetype comma = line.indexOf(QLatin1Char(','));
             if (comma < 3)
@@ -258,13 +262,15 @@ IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
         else
             loader.setCell(column, row, cellText);
     }
+    loader.finish();
     table.endBulkChange();
     return IoResult::success();
 }
 
 IoResult ReadGridFile(RecordTable& table, const QString& path) {
     QByteArray bytes;
-    if (auto read = readFileBytes(path, bytes); !read)
+    std::shared_ptr<void> mapping;
+    if (auto read = mapFileBytes(path, bytes, mapping); !read)
         return read;
     return readGridBytes(table, bytes, path);
 }

@@ -3,6 +3,7 @@
 #include "storage/date_format.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -13,58 +14,67 @@ QChar dateSeparator() {
     return processDateSeparator();
 }
 
-QStringView RecordTable::Row::cellView(int column) const {
-    if (column < 0 || column >= ends.size())
+QString RecordTable::Row::build(QStringView texts, const quint32* ends, int count) {
+    if (count <= 0)
         return {};
-    const quint32 from = column == 0 ? 0 : ends[column - 1];
-    return QStringView(text).mid(from, ends[column] - from);
+    QString data(1 + 2 * count + texts.size(), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(data.data());
+    *p++ = char16_t(count);
+    for (int c = 0; c < count; ++c) {
+        *p++ = char16_t(ends[c] & 0xFFFF);
+        *p++ = char16_t(ends[c] >> 16);
+    }
+    std::copy(texts.utf16(), texts.utf16() + texts.size(), reinterpret_cast<ushort*>(p));
+    return data;
+}
+
+QStringView RecordTable::Row::cellView(int column) const {
+    const int stored = storedCells();
+    if (column < 0 || column >= stored)
+        return {};
+    const quint32 from = column == 0 ? 0 : endOf(column - 1);
+    return QStringView(data).mid(1 + 2 * stored + from, endOf(column) - from);
 }
 
 void RecordTable::Row::setCell(int column, QStringView value) {
     const int stored = storedCells();
-    if (column >= stored) {
-        if (value.isEmpty())
-            return;
-        // Appending (the readers' case) grows the block in place.
-        const quint32 end = stored == 0 ? 0 : ends.last();
-        ends.resize(column + 1, end);
-        text.append(value);
-        ends[column] = end + quint32(value.size());
+    if (column >= stored && value.isEmpty())
         return;
+    // Rebuild the block: rows are short, and edits of single cells are rare next to reads.
+    const int count = std::max(stored, column + 1);
+    QVarLengthArray<quint32, 32> ends(count);
+    QString texts;
+    texts.reserve(data.size() + value.size());
+    for (int c = 0; c < count; ++c) {
+        texts += c == column ? value : cellView(c);
+        ends[c] = quint32(texts.size());
     }
-    const quint32 from = column == 0 ? 0 : ends[column - 1];
-    const quint32 oldLength = ends[column] - from;
-    text.replace(qsizetype(from), qsizetype(oldLength), value.toString());
-    const qint64 delta = qint64(value.size()) - qint64(oldLength);
-    for (int c = column; c < stored; ++c)
-        ends[c] = quint32(qint64(ends[c]) + delta);
-    // Keep trailing empty cells out of the block.
-    int last = stored;
-    while (last > 0 && (last == 1 ? ends[0] == 0 : ends[last - 1] == ends[last - 2]))
+    int last = count;
+    while (last > 0 && ends[last - 1] == (last == 1 ? 0 : ends[last - 2]))
         --last;
-    if (last != stored)
-        truncate(last);
+    data = build(texts, ends.constData(), last);
 }
 
 void RecordTable::Row::truncate(int columns) {
-    if (columns >= storedCells())
+    const int stored = storedCells();
+    if (columns >= stored)
         return;
-    if (columns <= 0) {
-        text = QString();
-        ends = QVector<quint32>();
-        return;
-    }
-    text.truncate(ends[columns - 1]);
-    ends.resize(columns);
-    text.squeeze();
-    ends.squeeze();
+    QVarLengthArray<quint32, 32> ends(stored);
+    for (int c = 0; c < stored; ++c)
+        ends[c] = endOf(c);
+    int last = std::max(columns, 0);
+    while (last > 0 && ends[last - 1] == (last == 1 ? 0 : ends[last - 2]))
+        --last;
+    const QString kept = texts().left(last == 0 ? 0 : ends[last - 1]).toString();
+    data = build(kept, ends.constData(), last);
 }
 
 bool RecordTable::Row::isEmptyFrom(int column) const {
-    if (column >= storedCells())
+    const int stored = storedCells();
+    if (column >= stored)
         return true;
-    const quint32 from = column <= 0 ? 0 : ends[column - 1];
-    return ends.last() == from;
+    const quint32 from = column <= 0 ? 0 : endOf(column - 1);
+    return endOf(stored - 1) == from;
 }
 
 RecordTable::RecordTable(int columns, int rows, QObject* parent) : QObject(parent) {
@@ -251,7 +261,9 @@ SortKey makeKey(QStringView text, QChar sep) {
     SortKey key;
     key.text = text;
     const QStringView trimmed = text.trimmed();
-    if (!trimmed.isEmpty()) {
+    // Most cells are plain words: skip the number parser unless the text could be one.
+    const QChar lead = trimmed.isEmpty() ? QChar() : trimmed[0];
+    if (lead.isDigit() || lead == u'-' || lead == u'+' || lead == u'.') {
         bool ok = false;
         const double v = trimmed.toDouble(&ok);
         if (ok && std::isfinite(v)) {
@@ -332,38 +344,88 @@ void RecordTable::clearNarrowing() {
         m_visible.append(r);
 }
 
+// The typed text with its first character in both cases, worked out once per keystroke.
+struct Needle {
+    QStringView text;
+    char16_t lower, upper;
+    explicit Needle(QStringView t)
+        : text(t), lower(t[0].toLower().unicode()), upper(t[0].toUpper().unicode()) {}
+};
+
 namespace {
 
-// Whether `needle` lies wholly inside one cell of a row block (a match across two cells does not
-// count).
-bool rowContains(QStringView text, const QVector<quint32>& ends, QStringView needle) {
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = text.indexOf(needle, from, Qt::CaseInsensitive);
-        if (at < 0)
-            return false;
-        const auto cellEnd = std::upper_bound(ends.begin(), ends.end(), quint32(at));
-        if (cellEnd != ends.end() && qsizetype(*cellEnd) >= at + needle.size())
-            return true;
-        from = at + 1;
+qsizetype findChar(QStringView text, char16_t ch, qsizetype from) {
+    // Cells are mostly short: a plain loop beats the call into the vectorised search there.
+    if (text.size() - from < 48) {
+        const char16_t* p = text.utf16();
+        for (qsizetype i = from; i < text.size(); ++i)
+            if (p[i] == ch)
+                return i;
+        return -1;
     }
+    return text.indexOf(QChar(ch), from);
+}
+
+// Looks for the first character in either case, then compares the rest; a plain
+// case-insensitive indexOf is several times slower. `accept` decides whether a match counts.
+template <typename Accept>
+bool containsFolded(QStringView text, const Needle& needle, Accept accept) {
+    const qsizetype n = needle.text.size();
+    if (text.size() < n)
+        return false;
+    qsizetype nextLower = findChar(text, needle.lower, 0);
+    qsizetype nextUpper = needle.upper == needle.lower ? -1 : findChar(text, needle.upper, 0);
+    while (nextLower >= 0 || nextUpper >= 0) {
+        const bool takeLower = nextUpper < 0 || (nextLower >= 0 && nextLower < nextUpper);
+        const qsizetype at = takeLower ? nextLower : nextUpper;
+        if (at + n > text.size())
+            return false;
+        if (takeLower)
+            nextLower = findChar(text, needle.lower, at + 1);
+        else
+            nextUpper = findChar(text, needle.upper, at + 1);
+        if ((n == 1 ||
+             text.mid(at + 1, n - 1).compare(needle.text.mid(1), Qt::CaseInsensitive) == 0) &&
+            accept(at))
+            return true;
+    }
+    return false;
+}
+
+bool cellContains(QStringView cell, const Needle& needle) {
+    return containsFolded(cell, needle, [](qsizetype) { return true; });
 }
 
 } // namespace
 
+// Whether `needle` lies wholly inside one cell of a row.
+bool RecordTable::rowContains(const Row& row, const Needle& needle) {
+    const int stored = row.storedCells();
+    return containsFolded(row.texts(), needle, [&](qsizetype at) {
+        int lo = 0, hi = stored; // first cell whose end lies beyond `at`
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (row.endOf(mid) > quint32(at))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo < stored && qsizetype(row.endOf(lo)) >= at + needle.text.size();
+    });
+}
+
 void RecordTable::rebuildVisible(const QVector<int>& candidates) {
     QVector<int> kept;
     kept.reserve(candidates.size());
-    const QStringView needle(m_narrowText);
+    const Needle needle(m_narrowText);
     for (int r : candidates) {
         if (r < m_fixedRows) {
             kept.append(r);
             continue;
         }
         const Row& row = m_rows[r];
-        const bool match = m_narrowColumn < 0
-                               ? rowContains(row.text, row.ends, needle)
-                               : row.cellView(m_narrowColumn).contains(needle, Qt::CaseInsensitive);
+        const bool match = m_narrowColumn < 0 ? rowContains(row, needle)
+                                              : cellContains(row.cellView(m_narrowColumn), needle);
         if (match)
             kept.append(r);
     }
@@ -371,6 +433,7 @@ void RecordTable::rebuildVisible(const QVector<int>& candidates) {
 }
 
 void RecordTable::NarrowRows(const QString& text, int column) {
+    Q_EMIT narrowingAboutToChange();
     if (text.isEmpty()) {
         clearNarrowing();
         Q_EMIT narrowingChanged();

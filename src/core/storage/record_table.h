@@ -74,24 +74,38 @@ Q_SIGNALS:
     void reset();
     void cellChanged(int column, int row);
     void currentCellChanged(int column, int row);
+    // Sent before NarrowRows changes the visible rows, so views can start their reset first.
+    void narrowingAboutToChange();
     void narrowingChanged();
 
 private:
     friend class RecordTableLoader;
 
-    // One row in one allocation-light block: the cells' texts back to back and where each ends.
-    // Trailing empty cells are not stored, so an empty row costs no heap memory. A 100,000-row
-    // table stays well under four times its file size this way.
+    // One row in a single allocation: the number of stored cells, where each cell ends (two
+    // QChars per end), then the cells' texts back to back. Trailing empty cells are not stored,
+    // so an empty row costs no heap memory. This keeps a 100,000-row table well under four times
+    // its file size, and a search over a row touches one block of memory.
     struct Row {
-        QString text;
-        QVector<quint32> ends;
-        int storedCells() const { return int(ends.size()); }
+        QString data;
+
+        int storedCells() const { return data.isEmpty() ? 0 : data.at(0).unicode(); }
+        quint32 endOf(int column) const {
+            const ushort* p = data.utf16() + 1 + 2 * column;
+            return quint32(p[0]) | (quint32(p[1]) << 16);
+        }
+        // Every cell's text, back to back.
+        QStringView texts() const {
+            return data.isEmpty() ? QStringView() : QStringView(data).mid(1 + 2 * storedCells());
+        }
         QStringView cellView(int column) const;
         void setCell(int column, QStringView value);
         void truncate(int columns);
         bool isEmptyFrom(int column) const;
+        // Builds a row from consecutive texts and their ends (trailing empty cells already gone).
+        static QString build(QStringView texts, const quint32* ends, int count);
     };
 
+    static bool rowContains(const Row& row, const struct Needle& needle);
     void changedWholeTable();
     void clearNarrowing();
     void rebuildVisible(const QVector<int>& candidates);

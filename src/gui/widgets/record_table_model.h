@@ -8,7 +8,8 @@
 namespace norvane::gui {
 
 // Presents a RecordTable to Qt views. The fixed (caption) rows become the horizontal header; the
-// model's rows are the table's data rows that the narrowing leaves visible.
+// model's rows are the table's data rows that the narrowing leaves visible. Every lookup is O(1)
+// or O(log n), so a view over 100,000 rows only does work for the rows on screen.
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,9 +32,12 @@ public:
 
 private:
     void onCellChanged(int column, int row);
+    // Index into visibleRows() of the first data row while narrowed.
+    int firstVisibleDataRow() const;
 
     QPointer<storage::RecordTable> m_table;
     bool m_editable = false;
+    bool m_narrowResetOpen = false;
 };
 
 } // namespace norvane::gui

@@ -11,7 +11,9 @@ namespace norvane::gui {
 class RecordTableModel;
 
 // The one table view every module page uses over its RecordTable: width-0 columns hidden, the
-// table's current cell kept as the view's current cell, uniform row heights for big tables.
+// caption row as the header, the table's current cell kept as the view's current cell (both
+// ways), uniform row heights so 100,000 rows scroll smoothly; multi-line tables get rows tall
+// enough to show several lines.
 class RecordTableView : public QTableView {
     Q_OBJECT
 public:
@@ -24,17 +26,24 @@ public:
     // Table row of the current record, or -1.
     int currentTableRow() const;
 
+    // Lines of text a row shows in a multi-line table.
+    static constexpr int kMultiLineRows = 3;
+
 Q_SIGNALS:
     // A row was clicked: the table's current cell is already set.
     void recordClicked(int column, int tableRow);
     void recordDoubleClicked(int column, int tableRow);
 
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
-    void applyColumnWidths();
+    void applyTableLayout();
     void followCurrentCell();
 
     storage::RecordTable* m_table = nullptr;
     RecordTableModel* m_model = nullptr;
+    bool m_following = false;
 };
 
 } // namespace norvane::gui
