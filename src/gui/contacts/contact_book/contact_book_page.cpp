@@ -220,6 +220,10 @@ void ContactBookPage::buildPopup() {
         dialog->setObjectName(mode == TableFindDialog::Mode::Find
                                   ? QStringLiteral("AdvGridFindDialog4")
                                   : QStringLiteral("AdvGridReplaceDialog2"));
+        dialog->setMessageTexts(QStringLiteral("Could not find text"),
+                                QStringLiteral("No more occurrences of text "));
+        if (mode == TableFindDialog::Mode::Replace)
+            dialog->setReplaceQuestion(QStringLiteral("Replace this occurrence ?"));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     };

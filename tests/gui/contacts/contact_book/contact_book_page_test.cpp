@@ -9,6 +9,7 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/save_file_dialog.h"
+#include "gui/widgets/table_find_dialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -263,6 +264,30 @@ private Q_SLOTS:
         edit("Edit14")->setText("An");
         find<QToolButton>("Search_Contact")->click(); // expanding the search panel
         QVERIFY(edit("Edit14")->text().isEmpty());
+    }
+
+    void findAndReplaceDialogsSpeakTheirMessages() {
+        addContact("Anna");
+        addContact("Bob");
+        action(find<QMenu>("PopupClearContacts"), "FindContact2")->trigger();
+        auto* findDialog = find<gui::TableFindDialog>("AdvGridFindDialog4");
+        findDialog->setFindText("Zed");
+        QVERIFY(!findDialog->findNext());
+        QVERIFY(g_messages.contains("confirmation:Could not find text"));
+        findDialog->setFindText("Bob");
+        QVERIFY(findDialog->findNext());
+        QVERIFY(findDialog->findNext()); // round again to the same cell
+        QVERIFY(g_messages.contains("confirmation:No more occurrences of text Bob"));
+        findDialog->close();
+
+        action(find<QMenu>("PopupClearContacts"), "FindandReplace1")->trigger();
+        auto* replace = find<gui::TableFindDialog>("AdvGridReplaceDialog2");
+        replace->setFindText("Anna");
+        replace->setReplaceText("Ada");
+        QVERIFY(replace->findNext());
+        QVERIFY(replace->replaceCurrent());
+        QVERIFY(g_messages.contains("question:Replace this occurrence ?"));
+        QCOMPARE(firstNames(), QStringList({"Ada", "Bob"}));
     }
 
     void sortPanelSortsOnTheChosenColumn() {
