@@ -154,6 +154,12 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
     m_editPanel = new ContactEditPanel(m_toolPanel);
     auto* toolLayout = new QVBoxLayout(m_toolPanel);
     toolLayout->setContentsMargins(0, 0, 0, 0);
+    auto* slideIn = new QToolButton(m_toolPanel);
+    slideIn->setObjectName(QStringLiteral("Email_Panel_Hide"));
+    slideIn->setText(QStringLiteral("Hide"));
+    slideIn->setToolTip(QStringLiteral("Slide the Add Contacts panel back"));
+    connect(slideIn, &QToolButton::clicked, m_toolPanel, &QWidget::hide);
+    toolLayout->addWidget(slideIn, 0, Qt::AlignRight);
     toolLayout->addWidget(m_editPanel);
     m_toolPanel->setMinimumWidth(340);
     m_toolPanel->hide();

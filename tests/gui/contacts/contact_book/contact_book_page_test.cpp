@@ -173,7 +173,8 @@ private Q_SLOTS:
         addContact("Anna", {}, m_dir->filePath("missing.jpg"));
         QCOMPARE(firstNames(), QStringList({"Anna", "Paul"}));
         QCOMPARE(table().cell(0, 1), QString("1"));
-        QCOMPARE(g_messages.count("confirmation:Confirmation, You have Added your Contact info"), 2);
+        QCOMPARE(g_messages.count("confirmation:Confirmation, You have Added your Contact info"),
+                 2);
         QVERIFY(fileBytes(path("Contacts\\Contacts.dat")).contains("missing.jpg"));
         // The missing picture is no error: the placeholder shows.
         QVERIFY(find<gui::PictureBox>("Image2")->isShowingPlaceholder());
@@ -231,7 +232,8 @@ private Q_SLOTS:
         edit("a1")->setText("Bert");
         find<QToolButton>("AdvGlowButtonEdit")->click();
         QCOMPARE(firstNames(), QStringList({"Anna", "Bert"}));
-        QVERIFY(g_messages.contains("confirmation:Confirmation, You have changed your Contact info"));
+        QVERIFY(
+            g_messages.contains("confirmation:Confirmation, You have changed your Contact info"));
     }
 
     void deletesInBothForms() {
