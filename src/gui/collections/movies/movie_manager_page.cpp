@@ -1,5 +1,6 @@
 #include "gui/collections/movies/movie_manager_page.h"
 
+#include "gui/collections/movies/movie_description_panel.h"
 #include "gui/collections/movies/movie_edit_panel.h"
 #include "gui/collections/movies/movie_side_panel.h"
 #include "gui/collections/rental/rental_window.h"
@@ -16,15 +17,10 @@
 #include "gui/widgets/table_import_dialog.h"
 
 #include <QCalendarWidget>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,26 +88,7 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
     m_cover->setPlaceholderPath(dataPath("new_movies.jpg"));
     m_cover->setPlaceholderText(QStringLiteral("No cover"));
 
-    m_printPanel = new QGroupBox(QStringLiteral("Movie Description Print"), this);
-    m_printPanel->setObjectName(QStringLiteral("Movie_Description_Print"));
-    m_memo = new QPlainTextEdit(m_printPanel);
-    m_memo->setObjectName(QStringLiteral("Memo1a"));
-    m_memo->setReadOnly(true);
-    m_memo->setDocumentTitle(QStringLiteral("Movie Description"));
-    auto* print = new QToolButton(m_printPanel);
-    print->setObjectName(QStringLiteral("Movie_Print1"));
-    print->setText(QStringLiteral("&Print"));
-    connect(print, &QToolButton::clicked, this, [this] { printDescription(); });
-    auto* hidePrint = new QToolButton(m_printPanel);
-    hidePrint->setText(QStringLiteral("Close"));
-    connect(hidePrint, &QToolButton::clicked, m_printPanel, &QWidget::hide);
-    auto* printLayout = new QVBoxLayout(m_printPanel);
-    printLayout->addWidget(m_memo, 1);
-    auto* printButtons = new QHBoxLayout;
-    printButtons->addWidget(print);
-    printButtons->addStretch(1);
-    printButtons->addWidget(hidePrint);
-    printLayout->addLayout(printButtons);
+    m_printPanel = new MovieDescriptionPanel(this);
     m_printPanel->hide();
 
     auto* coverColumn = new QWidget(this);
@@ -339,8 +316,8 @@ void MovieManagerPage::loadRow(int column, int row) {
         f->loadRow(table, row);
         m_centre->setText(f->fieldText(MovieCollection::Title));
         m_cover->showPicture(f->fieldText(MovieCollection::CoverPath));
-        m_memo->setPlainText(MovieCollection::descriptionText(f->values(), m_editPanel->format())
-                                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_printPanel->setDescription(
+            MovieCollection::descriptionText(f->values(), m_editPanel->format()));
         setShellButtonsEnabled(true);
     }
     // Releasing the mouse empties the search box, which shows every row again; the clicked
@@ -461,34 +438,7 @@ void MovieManagerPage::calendarFlash() {
 }
 
 void MovieManagerPage::printDescription(QPrinter* printer) {
-    QPrinter ownPrinter;
-    if (!printer) {
-        QPrintDialog dialog(&ownPrinter, this);
-        dialog.setWindowTitle(QStringLiteral("Movie Description"));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        printer = &ownPrinter;
-    }
-    printer->setDocName(QStringLiteral("Movie Description"));
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        showError(this, QStringLiteral("The printer could not be started."));
-        return;
-    }
-    // One plain text line per memo line, in the memo's font, with a new page when one is full.
-    painter.setFont(QFont(m_memo->font(), printer));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect page = painter.viewport();
-    int y = metrics.ascent();
-    for (const QString& line : m_memo->toPlainText().split(QLatin1Char('\n'))) {
-        if (y > page.height()) {
-            printer->newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, metrics.elidedText(line, Qt::ElideRight, page.width()));
-        y += metrics.lineSpacing();
-    }
-    painter.end();
+    m_printPanel->print(printer);
 }
 
 QWidget* createMovieManagerPage(ShellContext& shell, QWidget* parent) {

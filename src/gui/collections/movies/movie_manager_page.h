@@ -8,12 +8,12 @@
 
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPrinter;
 class QToolButton;
 
 namespace norvane::gui {
 
+class MovieDescriptionPanel;
 class MovieEditPanel;
 class MovieSidePanel;
 class PictureBox;
@@ -75,8 +75,7 @@ private:
     MovieEditPanel* m_editPanel = nullptr;
     MovieSidePanel* m_side = nullptr;
     PictureBox* m_cover = nullptr;
-    QWidget* m_printPanel = nullptr;
-    QPlainTextEdit* m_memo = nullptr;
+    MovieDescriptionPanel* m_printPanel = nullptr;
     QLabel* m_left = nullptr;
     QLabel* m_centre = nullptr;
     QLabel* m_right = nullptr;
