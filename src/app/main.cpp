@@ -1,30 +1,51 @@
 #include "app/command_line.h"
+#include "app/file_sequence.h"
 #include "app/main_window.h"
-#include "gui/shell/basic_shell_context.h"
+#include "app/organizer.h"
+#include "app/unix_signals.h"
 #include "storage/data_folder.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvane OrganiZer"));
     QApplication::setOrganizationName(QStringLiteral("Norvane Organizer"));
+    // The program ends when the main window closes, even with a launcher still open.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const auto options = norvane::app::parseCommandLine(QApplication::arguments());
     if (!options.error.isEmpty()) {
-        fprintf(stderr, "%s\n", qPrintable(options.error));
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
         return 2;
     }
-    norvane::storage::DataFolder folder(
-        options.dataDir.isEmpty() ? norvane::storage::DataFolder::defaultRoot() : options.dataDir);
-    if (auto prepared = folder.prepare(norvane::storage::DataFolder::startingContentDir());
-        !prepared) {
+    using norvane::storage::DataFolder;
+    DataFolder folder(options.dataDir.isEmpty() ? DataFolder::defaultRoot() : options.dataDir);
+    const QString startingContent = DataFolder::startingContentDir();
+    if (auto prepared = folder.prepare(startingContent); !prepared) {
         QMessageBox::critical(nullptr, QStringLiteral("Norvane OrganiZer"), prepared.message);
         return 1;
     }
-    norvane::gui::BasicShellContext shell(folder);
-    norvane::app::MainWindow window(shell);
-    window.show();
-    return QApplication::exec();
+
+    norvane::app::Organizer organizer(folder, startingContent);
+    norvane::app::UnixSignals signals;
+    QObject::connect(&signals, &norvane::app::UnixSignals::terminationRequested, &organizer,
+                     &norvane::app::Organizer::terminate);
+    QObject::connect(&organizer, &norvane::app::Organizer::closed, &app, &QApplication::quit);
+    const QStringList problems = organizer.start();
+    // Lets scripts and the end-to-end tests follow the start and the shutdown.
+    const bool announce = qEnvironmentVariableIsSet("NORVANE_ANNOUNCE_START");
+    if (announce) {
+        std::printf("ready: %s\n", qPrintable(organizer.window()->currentPageName()));
+        for (QString problem : problems)
+            std::printf("problem: %s\n", qPrintable(problem.replace(QLatin1Char('\n'), ' ')));
+        std::fflush(stdout);
+    }
+    const int status = QApplication::exec();
+    if (announce)
+        for (const QString& file : organizer.files().written())
+            std::printf("wrote: %s\n", qPrintable(file));
+    return status != 0 ? status : organizer.exitCode();
 }

@@ -1,24 +1,142 @@
 #include "app/main_window.h"
 
 #include "app/module_registry.h"
+#include "app/navigation_bar.h"
+#include "app/navigation_entries.h"
+#include "app/navigation_menus.h"
+#include "app/navigator.h"
+#include "app/status_bar.h"
+#include "app/theme_panel.h"
+#include "app/title_bar.h"
+#include "app/window_frame.h"
 #include "gui/shell/basic_shell_context.h"
+#include "gui/shell/form_styles.h"
+#include "gui/shell/shell_actions.h"
+#include "gui/tools/launcher/launcher_window.h"
+#include "gui/widgets/desktop_open.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace norvane::app {
 
+namespace a = gui::actions;
+
+namespace {
+const char kMoviePage[] = "Movie_Manager";
+} // namespace
+
 MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
-    : QMainWindow(parent), m_shell(shell) {
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), m_shell(shell) {
     setObjectName(QStringLiteral("TNorvane_OrganiZer"));
-    setWindowTitle(QStringLiteral("Norvane OrganiZer"));
+    setWindowTitle(QStringLiteral("Norvane OrganiZer - made by the Norvane developers"));
+    setMinimumSize(640, 480);
     resize(1100, 790);
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("AdvPageControl1"));
-    setCentralWidget(m_pages);
+    setContentsMargins(7, 7, 7, 7);
     shell.setMainWindow(this);
+
+    m_navigator = new Navigator(shell, this);
+    m_toolMenu = buildToolMenu(*m_navigator, this);
+    m_titleBar = new TitleBar(shell, *m_navigator, this);
+    setMenuWidget(m_titleBar);
+    setStatusBar(new StatusBar(this));
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_navBar = new NavigationBar(m_toolMenu, central);
+    m_navigator->setNavigationBar(m_navBar);
+    row->addWidget(m_navBar);
+    m_moduleArea = new QVBoxLayout;
+    m_pages = new QStackedWidget(central);
+    m_pages->setObjectName(QStringLiteral("AdvPageControl1"));
+    m_moduleArea->addWidget(m_pages, 1);
+    row->addLayout(m_moduleArea, 1);
+    setCentralWidget(central);
+    m_themePanel = new ThemePanel(this);
+
+    connect(m_navBar, &NavigationBar::panelChosen, this, [this](int index) {
+        m_navigator->go(
+            {QString::fromLatin1(modulePages().value(index).objectName), {}, {}, -1, true, false});
+    });
+    connect(&shell, &gui::BasicShellContext::navigationPanelSet, m_navBar,
+            &NavigationBar::setPanelContent);
+    connect(&shell, &gui::BasicShellContext::bottomSlidePanelSet, this, [this](QWidget* panel) {
+        if (panel)
+            m_moduleArea->addWidget(panel);
+    });
+    connect(&shell, &gui::BasicShellContext::pageRequested, this, &MainWindow::showPage);
+
+    // Panel 4's buttons drive the slide show until its module fills the panel itself.
+    auto* slides = new QWidget;
+    auto* slideLayout = new QVBoxLayout(slides);
+    for (const NavEntry& entry : slideShowPanelEntries()) {
+        auto* button = new QPushButton(entry.caption, slides);
+        button->setObjectName(entry.name);
+        button->setToolTip(entry.hint);
+        const NavTarget target = entry.target;
+        connect(button, &QPushButton::clicked, m_navigator,
+                [this, target] { m_navigator->go(target); });
+        slideLayout->addWidget(button);
+    }
+    slideLayout->addStretch();
+    m_navBar->setPanelContent(4, slides);
+
+    // Content handed over before the window existed; later content arrives by the signals above.
+    for (int i = 0; i < 6; ++i)
+        if (QWidget* content = shell.navigationPanel(i))
+            m_navBar->setPanelContent(i, content);
+    if (QWidget* panel = shell.bottomSlidePanel())
+        m_moduleArea->addWidget(panel);
+
+    registerShellActions();
+    buildPages();
+    watchRentalButton();
+
+    // Alt+A belongs to the launcher anywhere in the window, before any button's mnemonic.
+    qApp->installEventFilter(this);
+
+    auto* frame = new WindowFrame(this, 7);
+    connect(frame, &WindowFrame::freeAreaClicked, this, [this] {
+        if (QWidget* preview = m_shell.secondaryWindow(QStringLiteral("TPrint_Pr")))
+            preview->hide();
+    });
+}
+
+MainWindow::~MainWindow() {
+    // Pages and bars go one by one from here on; nothing may react to that.
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    m_pages->disconnect(this);
+}
+
+void MainWindow::registerShellActions() {
+    // Registered before the pages are built, so a module that brings its own version wins.
+    m_shell.registerAction(QString::fromLatin1(a::ShowThemePanel),
+                           [this](const QVariant&) { m_themePanel->showAtHome(); });
+    m_shell.registerAction(QString::fromLatin1(a::CloseApplication),
+                           [this](const QVariant&) { close(); });
+    m_shell.registerAction(QString::fromLatin1(a::OpenHomePage),
+                           [](const QVariant&) { gui::openWithDesktop(QUrl(homePageAddress())); });
+    m_shell.registerAction(QString::fromLatin1(a::QuickNotes),
+                           [this](const QVariant& at) { showQuickNotesPlaceholder(at.toPoint()); });
+    m_shell.registerAction(QString::fromLatin1(a::EnableRentalButton), [this](const QVariant& on) {
+        if (m_rentalButton)
+            m_rentalButton->setEnabled(!on.isValid() || on.toBool());
+    });
+}
+
+void MainWindow::buildPages() {
     for (const ModulePageEntry& entry : modulePages()) {
-        QWidget* page = entry.factory ? entry.factory(shell, m_pages) : nullptr;
+        QWidget* page = entry.factory ? entry.factory(m_shell, m_pages) : nullptr;
         if (!page) {
             auto* placeholder = new QLabel(QString::fromUtf8(entry.caption), m_pages);
             placeholder->setAlignment(Qt::AlignCenter);
@@ -28,12 +146,108 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
         page->setWindowTitle(QString::fromUtf8(entry.caption));
         m_pages->addWidget(page);
     }
-    connect(&shell, &gui::BasicShellContext::pageRequested, this, &MainWindow::showPage);
+}
+
+void MainWindow::showQuickNotesPlaceholder(const QPoint& at) {
+    if (!m_quickNotes) {
+        m_quickNotes = new QFrame(this);
+        m_quickNotes->setObjectName(QStringLiteral("AdvSmoothPanel1_Quick_Notes"));
+        static_cast<QFrame*>(m_quickNotes)->setFrameShape(QFrame::StyledPanel);
+        m_quickNotes->setAutoFillBackground(true);
+        m_quickNotes->resize(268, 401);
+    }
+    m_quickNotes->move(at);
+    m_quickNotes->show();
+    m_quickNotes->raise();
+}
+
+void MainWindow::watchRentalButton() {
+    // The rental button works only while the movie page has the user's attention: showing the
+    // page enables it, leaving the page (focus or another page) disables it again.
+    m_rentalButton = m_titleBar->button(QStringLiteral("tol7"));
+    m_rentalButton->setEnabled(false);
+    QPointer<QWidget> moviePage = m_pages->findChild<QWidget*>(QString::fromLatin1(kMoviePage));
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this, moviePage] {
+        m_rentalButton->setEnabled(m_pages->currentWidget() == moviePage);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this, moviePage](QWidget* old, QWidget* now) {
+        if (moviePage && old && moviePage->isAncestorOf(old) &&
+            !(now && moviePage->isAncestorOf(now)))
+            m_rentalButton->setEnabled(false);
+    });
 }
 
 void MainWindow::showPage(const QString& pageName) {
-    if (QWidget* page = m_pages->findChild<QWidget*>(pageName, Qt::FindDirectChildrenOnly))
+    if (QWidget* page = m_pages->findChild<QWidget*>(pageName, Qt::FindDirectChildrenOnly)) {
         m_pages->setCurrentWidget(page);
+        if (pageName == QLatin1String(kMoviePage))
+            m_rentalButton->setEnabled(true);
+    }
+}
+
+QString MainWindow::currentPageName() const {
+    return m_pages->currentWidget() ? m_pages->currentWidget()->objectName() : QString();
+}
+
+void MainWindow::openLauncher() {
+    auto* launcher = new gui::LauncherWindow(this);
+    const QVector<NavEntry> entries = launcherEntries();
+    connect(launcher, &gui::LauncherWindow::iconActivated, this,
+            [this, entries](const QString& icon) {
+                for (const NavEntry& entry : entries)
+                    if (entry.name == icon)
+                        m_navigator->go(entry.target);
+            });
+    launcher->showCentred();
+}
+
+void MainWindow::applyFormStyle(const QString& formStyle) {
+    gui::applyFormStyle(this, formStyle);
+    const QPalette chrome = gui::formStyleTitlePalette(formStyle);
+    m_titleBar->setPalette(chrome);
+    m_navBar->setPalette(gui::formStylePalette(formStyle));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_closeHandler && !m_closeHandler()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        Q_EMIT m_shell.mainWindowShown();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_A || (key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Claim the key so no mnemonic takes it; the key press that follows opens the launcher.
+        event->accept();
+        return true;
+    }
+    if (!key->isAutoRepeat())
+        openLauncher();
+    return true;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Q_EMIT m_shell.mainWindowActivated();
 }
 
 } // namespace norvane::app

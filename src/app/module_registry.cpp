@@ -1,16 +1,20 @@
 #include "app/module_registry.h"
 
+#include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
+#include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/records/budget/budget_page.h"
+#include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
+#include "gui/records/passwords/password_page.h"
 
 namespace norvane::app {
 
 const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
-        {0, "Calendar", "Calendar", nullptr},
+        {0, "Calendar", "Calendar", &gui::CalendarPage::create},
         {1, "Contacts", "Contacts", &gui::ContactBookPage::create},
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
@@ -18,8 +22,8 @@ const QVector<ModulePageEntry>& modulePages() {
         {5, "Book_Collection", "Book Collection", nullptr},
         {6, "Movie_Browser", "Movie Browser", nullptr},
         {7, "DVD_Burn", "DVD Burn", nullptr},
-        {8, "Passwords", "Passwords", nullptr},
-        {9, "Credit_Card", "Credit Card", nullptr},
+        {8, "Passwords", "Passwords", gui::createPasswordPage},
+        {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
         {10, "Home_Inventory", "Home Inventory", nullptr},
         {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
@@ -29,7 +33,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {16, "Car", "Car", nullptr},
         {17, "Food_Recipes", "Food Recipes", nullptr},
         {18, "vCard_Creator", "vCard Creator", nullptr},
-        {19, "POPMail_Tab", "POPMail_Tab", nullptr},
+        {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", nullptr},
         {22, "Thumbs", "Thumbs", nullptr},
@@ -42,6 +46,14 @@ const QVector<ModulePageEntry>& modulePages() {
         {29, "World_Time", "World Time", nullptr},
     };
     return pages;
+}
+
+const QVector<SecondaryWindowEntry>& secondaryWindows() {
+    static const QVector<SecondaryWindowEntry> windows = {
+        {"TPrint_Pr", "Print Preview Contacts", nullptr},
+        {"TRental1", "Movie Rental", nullptr},
+    };
+    return windows;
 }
 
 } // namespace norvane::app

@@ -19,4 +19,16 @@ struct ModulePageEntry {
 // Every module page, in page-control order. Adding a module touches one line here.
 const QVector<ModulePageEntry>& modulePages();
 
+// A window created (hidden) when the program starts, beside the main window. The factory gets the
+// main window as parent and returns a top-level window; null gives an empty window with the
+// caption until the module brings its own.
+struct SecondaryWindowEntry {
+    const char* objectName;
+    const char* caption;
+    gui::ModulePageFactory factory;
+};
+
+// The windows created at start, in creation order.
+const QVector<SecondaryWindowEntry>& secondaryWindows();
+
 } // namespace norvane::app

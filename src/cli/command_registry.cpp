@@ -7,12 +7,16 @@ namespace norvane::cli {
 
 // Each command group lives in its own folder under src/cli and declares its runner here.
 int runExpensesCommand(const CommandInput& input);
+int runPasswordCommand(const CommandInput& input);
+int runMailCommand(const CommandInput& input);
 int runTodoCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
         {"expenses", "evaluate an expenses cell or print an expenses file's totals",
          runExpensesCommand},
+        {"password", "generate passwords as the password vault does", runPasswordCommand},
+        {"mail", "list and fetch messages of a POP3 mailbox", runMailCommand},
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},

@@ -30,6 +30,7 @@ bool BasicShellContext::triggerAction(const QString& name, const QVariant& argum
 
 void BasicShellContext::setModuleMenu(const QString& pageName, QMenu* menu) {
     m_menus.insert(pageName, menu);
+    Q_EMIT moduleMenuSet(pageName, menu);
 }
 
 void BasicShellContext::reportError(const QString& message) {

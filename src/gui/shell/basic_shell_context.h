@@ -49,6 +49,7 @@ Q_SIGNALS:
     void navigationPanelSet(int panelIndex, QWidget* content);
     void bottomSlidePanelSet(QWidget* panel);
     void errorReported(const QString& message);
+    void moduleMenuSet(const QString& pageName, QMenu* menu);
 
 private:
     storage::DataFolder m_folder;

@@ -23,5 +23,14 @@ inline constexpr char MoneyExchange[] = "Movie_Browser/moneyExchange";
 inline constexpr char WorldTime[] = "World_Time/show";
 inline constexpr char QuickNotes[] = "Shell/quickNotes"; // QPoint
 inline constexpr char CheckForUpdates[] = "Shell/checkForUpdates";
+// Registered by the shell for the modules: the movie page enables the toolbar's rental button when
+// a movie row is clicked (bool: enabled).
+inline constexpr char EnableRentalButton[] = "Shell/enableRentalButton";
+// Shows the theme panel at its place (registered by the shell).
+inline constexpr char ShowThemePanel[] = "Shell/showThemePanel";
+// Closes the main window through the shutdown sequence (registered by the shell).
+inline constexpr char CloseApplication[] = "Shell/closeApplication";
+// Opens the program's home page in the browser (registered by the shell).
+inline constexpr char OpenHomePage[] = "Shell/openHomePage";
 
 } // namespace norvane::gui::actions

@@ -45,7 +45,11 @@ public:
     // copy it, and formStyleChanged tells of changes.
     virtual QString formStyle() const = 0;
 
-    // Shows an error in the standard error box (or collects it during start-up).
+    // Shows an error in the standard error box (or collects it during start-up). A module whose
+    // database or other resource cannot be opened reports it here and disables its own page (or
+    // the controls that need the resource); the rest of the program goes on. Errors reported
+    // while the window is being built and during the start-up reads are shown together in one
+    // box once the window is on screen.
     virtual void reportError(const QString& message) = 0;
 
     // Parent for floating panels and dialogs of the main window; may be null in tests.

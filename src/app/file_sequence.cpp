@@ -1,0 +1,198 @@
+#include "app/file_sequence.h"
+
+#include "gui/shell/basic_shell_context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace norvane::app {
+
+namespace {
+
+QStringList numbered(const QString& pattern, int from, int to) {
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << pattern.arg(i);
+    return out;
+}
+
+QString cannotWrite(const QString& path) {
+    return QStringLiteral("Cannot write \"%1\".").arg(path);
+}
+
+} // namespace
+
+const QStringList& startupFileOrder() {
+    static const QStringList order = [] {
+        QStringList o;
+        // The planner databases are opened while the window is built, before any other file.
+        o << QStringLiteral("dbplanner.mdb") << QStringLiteral("Calendar.mdb");
+        o << QStringLiteral("Quick.csv") << QStringLiteral("Load.dat")
+          << QStringLiteral("Contacts\\actors.JPG") << QStringLiteral("Software\\Software.dat")
+          << QStringLiteral("Album\\Album.dat") << QStringLiteral("Games\\Game.dat")
+          << QStringLiteral("Expenses.dat") << QStringLiteral("Mail.dat")
+          << QStringLiteral("Reminder.dat") << QStringLiteral("Email_SendTo.csv");
+        // The "Appointments" list is read from the file the shutdown writes it to; the to-do
+        // module falls back to the older "ToDoList.dat" itself.
+        o << QStringLiteral("ToDoList\\ToDoList1a.dat");
+        o << numbered(QStringLiteral("ToDoList\\ToDoList%1.dat"), 1, 7);
+        o << numbered(QStringLiteral("ToDoList\\ToDoList%1a.dat"), 2, 9);
+        o << QStringLiteral("Car\\Car5.csv") << QStringLiteral("Voice\\Voice_Recorder.dat")
+          << QStringLiteral("Diary\\Diary.csv") << QStringLiteral("Budget\\Budget.csv")
+          << QStringLiteral("CreditCards.ini") << QStringLiteral("CreditCard.dat")
+          << QStringLiteral("Passwords.dat") << QStringLiteral("Password.ini")
+          << QStringLiteral("photo\\photo1\\Movie_Edit.dat")
+          << QStringLiteral("photo\\photo1\\Movie.dat")
+          << QStringLiteral("photo\\photo1\\memo_Info.txt")
+          << QStringLiteral("Contacts\\Contacts.dat") << QStringLiteral("Movie.htm")
+          << QStringLiteral("Books\\Books1\\Book.dat")
+          << QStringLiteral("Books\\Books1\\Book_Memo2.dat") << QStringLiteral("Burned_Movies.txt")
+          << QStringLiteral("inventory\\Home_Inventory.dat")
+          << QStringLiteral("Music\\Music1\\Music_Collection.csv")
+          << QStringLiteral("Budget\\Payee.csv") << QStringLiteral("Budget\\Category.csv")
+          << QStringLiteral("Food\\Food.dat");
+        return o;
+    }();
+    return order;
+}
+
+const QStringList& shutdownFileOrder() {
+    static const QStringList order = [] {
+        QStringList o;
+        o << QStringLiteral("Software\\Software.dat") << QStringLiteral("Album\\Album.dat")
+          << QStringLiteral("Games\\Game.dat") << QStringLiteral("Expenses.dat")
+          << QStringLiteral("Mail.dat") << QStringLiteral("Reminder.dat")
+          << QStringLiteral("Food\\Food.dat") << QStringLiteral("inventory\\Home_Inventory.dat")
+          << QStringLiteral("Car\\Car5.csv")
+          << QStringLiteral("Music\\Music1\\Music_Collection.csv")
+          << QStringLiteral("Voice\\Voice_Recorder.dat") << QStringLiteral("Diary\\Diary.csv")
+          << QStringLiteral("photo\\photo1\\Movie.dat")
+          << QStringLiteral("photo\\photo1\\Movie_Edit.dat")
+          << QStringLiteral("Contacts\\Contacts.dat")
+          << QStringLiteral("photo\\photo1\\memo_Info.txt")
+          << QStringLiteral("Books\\Books1\\Book_Memo2.dat")
+          << QStringLiteral("Books\\Books1\\Book.dat") << QStringLiteral("Burned_Movies.txt")
+          << QStringLiteral("Passwords.dat") << QStringLiteral("CreditCard.dat")
+          << QStringLiteral("Budget\\Budget.csv");
+        o << numbered(QStringLiteral("ToDoList\\ToDoList%1.dat"), 1, 7);
+        o << QStringLiteral("ToDoList\\ToDoList1a.dat");
+        o << numbered(QStringLiteral("ToDoList\\ToDoList%1a.dat"), 2, 9);
+        o << QStringLiteral("Budget\\Payee.csv") << QStringLiteral("Budget\\Category.csv")
+          << QStringLiteral("Norvane_Text.txt");
+        return o;
+    }();
+    return order;
+}
+
+FileSequence::FileSequence(gui::BasicShellContext& shell, QString startingContentDir)
+    : m_shell(shell), m_startingContent(std::move(startingContentDir)) {}
+
+QStringList FileSequence::orderWithUnlisted(const QStringList& order) const {
+    QStringList out = order;
+    QSet<QString> seen(order.cbegin(), order.cend());
+    for (const gui::StoredFile& f : m_shell.allStoredFiles()) {
+        if (seen.contains(f.relativePath))
+            continue;
+        seen.insert(f.relativePath);
+        out << f.relativePath;
+    }
+    return out;
+}
+
+QStringList FileSequence::runStartup() {
+    QStringList problems;
+    for (const QString& rel : orderWithUnlisted(startupFileOrder()))
+        loadPath(rel, problems);
+    return problems;
+}
+
+void FileSequence::loadPath(const QString& rel, QStringList& problems) {
+    const QVector<gui::StoredFile> bindings = m_shell.storedFiles(rel);
+    bool anyLoad = false;
+    for (const gui::StoredFile& f : bindings)
+        anyLoad = anyLoad || bool(f.load);
+    if (!anyLoad)
+        return;
+    const storage::DataFolder& folder = m_shell.dataFolder();
+    const QString path = folder.path(rel);
+    bool present = QFileInfo::exists(path);
+    if (!present && !m_startingContent.isEmpty())
+        present =
+            bool(folder.restoreStartingFile(rel, m_startingContent)) && QFileInfo::exists(path);
+    bool setAside = false;
+    for (const gui::StoredFile& f : bindings) {
+        if (!f.load || (!present && !f.loadWhenMissing))
+            continue;
+        const storage::IoResult result = f.load(path);
+        if (result)
+            continue;
+        problems << (result.message.isEmpty() ? QStringLiteral("Cannot read \"%1\".").arg(path)
+                                              : result.message);
+        if (!setAside && QFileInfo::exists(path)) {
+            setAside = true;
+            setAsideUnreadable(rel, problems);
+        }
+    }
+}
+
+void FileSequence::setAsideUnreadable(const QString& rel, QStringList& problems) {
+    const QString path = m_shell.dataFolder().path(rel);
+    const QFileInfo info(path);
+    m_unreadable.insert(rel, {info.size(), info.lastModified()});
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+    if (QFile::copy(path, copy)) {
+        m_setAside << copy;
+        problems.last() += QStringLiteral("\nIt was left as it is; a copy was kept as \"%1\".")
+                               .arg(QFileInfo(copy).fileName());
+    } else
+        problems << QStringLiteral("Could not keep a copy of \"%1\" as \"%2\".").arg(path, copy);
+}
+
+bool FileSequence::isStillUnreadable(const QString& rel) const {
+    const auto it = m_unreadable.constFind(rel);
+    if (it == m_unreadable.constEnd())
+        return false;
+    const QFileInfo info(m_shell.dataFolder().path(rel));
+    return info.exists() && info.size() == it->size && info.lastModified() == it->modified;
+}
+
+QVector<FailedWrite> FileSequence::runShutdown() {
+    QVector<FailedWrite> all;
+    for (const QString& rel : orderWithUnlisted(shutdownFileOrder())) {
+        // A file that could not be read holds the user's data we could not show; the empty table
+        // in memory must not replace it unless the module has written it since.
+        if (isStillUnreadable(rel))
+            continue;
+        const QVector<gui::StoredFile> bindings = m_shell.storedFiles(rel);
+        for (int i = 0; i < bindings.size(); ++i)
+            if (bindings[i].save)
+                all.append({rel, i, {}});
+    }
+    return retry(all);
+}
+
+QVector<FailedWrite> FileSequence::retry(const QVector<FailedWrite>& writes) {
+    QVector<FailedWrite> failed;
+    for (const FailedWrite& w : writes) {
+        const QVector<gui::StoredFile> bindings = m_shell.storedFiles(w.relativePath);
+        if (w.binding >= bindings.size() || !bindings[w.binding].save)
+            continue;
+        const QString path = m_shell.dataFolder().path(w.relativePath);
+        // A folder the user removed (or one the starting content never had) is made again.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const storage::IoResult result = bindings[w.binding].save(path);
+        if (result)
+            m_written << w.relativePath;
+        else
+            failed.append({w.relativePath, w.binding,
+                           result.message.isEmpty() ? cannotWrite(path) : result.message});
+    }
+    return failed;
+}
+
+} // namespace norvane::app

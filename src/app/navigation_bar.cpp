@@ -1,0 +1,83 @@
+#include "app/navigation_bar.h"
+
+#include "app/navigation_entries.h"
+
+#include <QContextMenuEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace norvane::app {
+
+NavigationBar::NavigationBar(QMenu* toolMenu, QWidget* parent)
+    : QWidget(parent), m_box(new QToolBox(this)), m_arrow(new QToolButton(this)),
+      m_toolMenu(toolMenu) {
+    setObjectName(QStringLiteral("AdvNavBar2"));
+    setToolTip(QStringLiteral("Click On Arrow"));
+    setFixedWidth(220);
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_box, 1);
+    int index = 0;
+    for (const QString& caption : navigationBarCaptions()) {
+        auto* panel = new QWidget(m_box);
+        panel->setObjectName(QStringLiteral("AdvNavBarPanel%1").arg(index++));
+        auto* panelLayout = new QVBoxLayout(panel);
+        panelLayout->setContentsMargins(0, 0, 0, 0);
+        m_box->addItem(panel, caption);
+    }
+    m_arrow->setObjectName(QStringLiteral("AdvNavBar2_Arrow"));
+    m_arrow->setArrowType(Qt::DownArrow);
+    m_arrow->setAutoRaise(true);
+    m_arrow->setToolTip(QStringLiteral("Click On Arrow"));
+    layout->addWidget(m_arrow, 0, Qt::AlignRight);
+    connect(m_arrow, &QToolButton::clicked, this, &NavigationBar::openToolMenuAtArrow);
+    connect(m_box, &QToolBox::currentChanged, this, [this](int i) {
+        if (!m_quiet)
+            Q_EMIT panelChosen(i);
+    });
+}
+
+int NavigationBar::currentPanel() const {
+    return m_box->currentIndex();
+}
+
+void NavigationBar::selectPanel(int index) {
+    m_quiet = true;
+    m_box->setCurrentIndex(index);
+    m_quiet = false;
+}
+
+QWidget* NavigationBar::panel(int index) const {
+    return m_box->widget(index);
+}
+
+void NavigationBar::setPanelContent(int index, QWidget* content) {
+    QWidget* holder = panel(index);
+    if (!holder || !content)
+        return;
+    QLayout* layout = holder->layout();
+    while (QLayoutItem* old = layout->takeAt(0)) {
+        if (QWidget* w = old->widget(); w && w != content)
+            w->hide();
+        delete old;
+    }
+    content->setParent(holder);
+    layout->addWidget(content);
+    content->show();
+}
+
+void NavigationBar::openToolMenuAtArrow() {
+    if (m_toolMenu)
+        m_toolMenu->popup(mapToGlobal(rect().bottomRight()));
+}
+
+void NavigationBar::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_toolMenu)
+        m_toolMenu->popup(event->globalPos());
+}
+
+} // namespace norvane::app

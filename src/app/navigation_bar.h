@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenu;
+class QToolBox;
+class QToolButton;
+
+namespace norvane::app {
+
+// The navigation bar on the left: six panels standing for the first six pages, whose contents
+// the modules provide, and an arrow that opens the tool menu.
+class NavigationBar : public QWidget {
+    Q_OBJECT
+public:
+    NavigationBar(QMenu* toolMenu, QWidget* parent = nullptr);
+
+    int currentPanel() const;
+    // Selects a panel without showing its page (the caller has already shown one).
+    void selectPanel(int index);
+    // Puts a module's content into panel `index`, replacing what was there.
+    void setPanelContent(int index, QWidget* content);
+    QWidget* panel(int index) const;
+    QToolButton* arrow() const { return m_arrow; }
+    void openToolMenuAtArrow();
+
+Q_SIGNALS:
+    // The user picked panel `index`.
+    void panelChosen(int index);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QToolBox* m_box;
+    QToolButton* m_arrow;
+    QMenu* m_toolMenu;
+    bool m_quiet = false;
+};
+
+} // namespace norvane::app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "storage/data_folder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+namespace norvane::gui {
+class BasicShellContext;
+}
+
+namespace norvane::app {
+
+class FileSequence;
+class MainWindow;
+
+// The running program: the shell context, the main window, the windows created beside it, the
+// start-up reads and the shutdown writes. main() and the tests drive it the same way.
+class Organizer : public QObject {
+    Q_OBJECT
+public:
+    Organizer(storage::DataFolder folder, QString startingContentDir);
+    ~Organizer() override;
+
+    // Builds the windows, restores the themes, reads every file, shows the main window and
+    // then shows the problems of the start in one box. Returns those problems.
+    QStringList start();
+
+    gui::BasicShellContext& shell() { return *m_shell; }
+    MainWindow* window() const { return m_window.get(); }
+    const FileSequence& files() const { return *m_files; }
+    // Non-zero when a close that nobody could answer (a signal) lost some writes.
+    int exitCode() const { return m_exitCode; }
+
+    // Closes like the window's close button, but with nobody to answer questions.
+    void terminate();
+
+Q_SIGNALS:
+    void closed();
+
+private:
+    void createSecondaryWindows();
+    void applyFormStyle(const QString& formStyle);
+    bool shutDown();
+    // The shutdown writes and the question about failures; false to stay open.
+    bool writeEverything();
+
+    std::unique_ptr<gui::BasicShellContext> m_shell;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<FileSequence> m_files;
+    QString m_startingContent;
+    bool m_unattended = false;
+    bool m_closed = false;
+    bool m_shuttingDown = false;
+    int m_exitCode = 0;
+};
+
+} // namespace norvane::app

@@ -1,0 +1,190 @@
+#include "app/title_bar.h"
+
+#include "app/navigation_menus.h"
+#include "app/navigator.h"
+#include "app/toolbar_icons.h"
+#include "gui/shell/basic_shell_context.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace norvane::app {
+
+namespace {
+
+// The round "Norvane" button, drawn in the colours of the current form style.
+class ShapeButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPalette& pal = palette();
+        const QRectF area = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(pal.color(QPalette::ButtonText), 1.5));
+        p.setBrush(isDown() || underMouse() ? pal.color(QPalette::Highlight)
+                                            : pal.color(QPalette::Button));
+        p.drawRoundedRect(area, area.height() / 2, area.height() / 2);
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(isDown() || underMouse() ? pal.color(QPalette::HighlightedText)
+                                          : pal.color(QPalette::ButtonText));
+        p.drawText(area, Qt::AlignCenter, text());
+        if (hasFocus())
+            p.drawRoundedRect(area.adjusted(3, 3, -3, -3), area.height() / 2 - 3,
+                              area.height() / 2 - 3);
+    }
+};
+
+} // namespace
+
+TitleBar::TitleBar(gui::BasicShellContext& shell, Navigator& navigator, QWidget* window)
+    : QFrame(window), m_shell(shell) {
+    setObjectName(QStringLiteral("AdvToolBarPager1"));
+    setAutoFillBackground(true);
+    m_windowMenu = buildNavigationMenu(windowMenuEntries(), navigator,
+                                       QStringLiteral("AdvPopupMenu_Window"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    layout->addWidget(buildCaptionRow(window));
+    layout->addWidget(buildQuickAccess(navigator));
+    layout->addWidget(buildModuleButtons(navigator));
+    for (auto it = m_menuButtons.cbegin(); it != m_menuButtons.cend(); ++it)
+        if (QMenu* menu = shell.moduleMenu(it.key()))
+            setModuleMenu(it.key(), menu);
+    connect(&shell, &gui::BasicShellContext::moduleMenuSet, this, &TitleBar::setModuleMenu);
+}
+
+QWidget* TitleBar::buildCaptionRow(QWidget* window) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* norvane = new ShapeButton(row);
+    norvane->setObjectName(QStringLiteral("AdvShapeButton2"));
+    norvane->setText(QStringLiteral("Norvane"));
+    norvane->setToolTip(QStringLiteral("Change Form Style"));
+    norvane->setFixedSize(72, 34);
+    norvane->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(norvane, &QToolButton::clicked, this, [this] { m_windowMenu->popup(QCursor::pos()); });
+    connect(norvane, &QToolButton::customContextMenuRequested, this,
+            [this] { m_windowMenu->popup(QCursor::pos()); });
+    layout->addWidget(norvane);
+    auto* caption = new QLabel(window->windowTitle(), row);
+    caption->setObjectName(QStringLiteral("TitleCaption"));
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    connect(window, &QWidget::windowTitleChanged, caption, &QLabel::setText);
+    layout->addWidget(caption, 1, Qt::AlignCenter);
+    auto* minimise = new QToolButton(row);
+    minimise->setObjectName(QStringLiteral("TitleMinimise"));
+    minimise->setText(QStringLiteral("\u2013"));
+    minimise->setToolTip(QStringLiteral("Minimise"));
+    minimise->setAutoRaise(true);
+    connect(minimise, &QToolButton::clicked, window, &QWidget::showMinimized);
+    layout->addWidget(minimise);
+    auto* close = new QToolButton(row);
+    close->setObjectName(QStringLiteral("TitleClose"));
+    close->setText(QStringLiteral("\u2715"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, window, &QWidget::close);
+    layout->addWidget(close);
+    return row;
+}
+
+QToolBar* TitleBar::buildQuickAccess(Navigator& navigator) {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("AdvQuickAccessToolBar1"));
+    bar->setIconSize(QSize(22, 22));
+    int number = 0;
+    for (const NavEntry& entry : quickAccessEntries()) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(entry.name);
+        button->setToolTip(entry.hint);
+        button->setAccessibleName(entry.hint);
+        button->setIcon(toolbarIcon(entry.hint, number++));
+        button->setAutoRaise(true);
+        const NavTarget target = entry.target;
+        connect(button, &QToolButton::clicked, &navigator,
+                [&navigator, target] { navigator.go(target); });
+        bar->addWidget(button);
+    }
+    return bar;
+}
+
+QToolBar* TitleBar::buildModuleButtons(Navigator& navigator) {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("AdvToolBar6"));
+    for (const NavEntry& entry : moduleMenuButtonEntries()) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(entry.name);
+        button->setText(entry.caption);
+        button->setToolTip(entry.hint);
+        button->setAutoRaise(true);
+        const NavTarget target = entry.target;
+        connect(button, &QToolButton::clicked, &navigator,
+                [&navigator, target] { navigator.go(target); });
+        if (!entry.menuPage.isEmpty()) {
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+            m_menuButtons.insert(entry.menuPage, button);
+        }
+        bar->addWidget(button);
+    }
+    // The slide show's drop-down works before the slide show module brings its own.
+    setModuleMenu(QStringLiteral("Movie_Collection"),
+                  buildNavigationMenu(slideShowMenuEntries(), navigator,
+                                      QStringLiteral("AdvPopupMenu5"), this));
+    return bar;
+}
+
+void TitleBar::setModuleMenu(const QString& pageName, QMenu* menu) {
+    if (QToolButton* button = m_menuButtons.value(pageName))
+        button->setMenu(menu);
+}
+
+QToolButton* TitleBar::button(const QString& objectName) const {
+    return findChild<QToolButton*>(objectName);
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QFrame::mousePressEvent(event);
+    QWidget* top = window();
+    // The window system moves the window when it can; elsewhere (offscreen) we follow the mouse.
+    if (top->windowHandle() && top->windowHandle()->startSystemMove())
+        return;
+    m_dragging = true;
+    m_dragStart = event->globalPosition().toPoint() - top->pos();
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
+        window()->move(event->globalPosition().toPoint() - m_dragStart);
+    QFrame::mouseMoveEvent(event);
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragging = false;
+    QFrame::mouseReleaseEvent(event);
+}
+
+void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QFrame::mouseDoubleClickEvent(event);
+    QWidget* top = window();
+    top->isMaximized() ? top->showNormal() : top->showMaximized();
+}
+
+} // namespace norvane::app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "mail/pop3/mail_message.h"
+#include "mail/pop3/pop3_client.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace norvane::mail {
+
+class Pop3Session;
+
+// Runs the mailbox's protocol steps on a worker thread, one at a time, and reports on the thread
+// that created it. A second check, open or mark is refused while a step runs; disconnecting
+// cancels the running step first.
+class MailboxController : public QObject {
+    Q_OBJECT
+public:
+    using ClientFactory = std::function<std::unique_ptr<Pop3Client>()>;
+
+    // Without a factory the real client (libcurl) is used.
+    explicit MailboxController(ClientFactory factory = {}, QObject* parent = nullptr);
+    // Stops the worker; an open session is dropped without QUIT, so nothing marked is removed.
+    ~MailboxController() override;
+
+    bool isBusy() const { return m_pending > 0; }
+    bool isConnected() const { return m_connected; }
+
+    bool getMail(const Pop3Settings& settings);
+    bool openMessage(int number);
+    bool markForDeletion(int number);
+    // RSET then QUIT. A step that runs is cancelled, and nothing more is reported of it.
+    void disconnectFromServer();
+    // QUIT alone (the account was changed); cancels like disconnectFromServer.
+    void quitServer();
+
+Q_SIGNALS:
+    void busyChanged(bool busy);
+    void countKnown(int count);
+    void headerListed(const norvane::mail::MessageHeader& header, int done, int total);
+    void mailChecked(int count);
+    void messageOpened(int number, const norvane::mail::MailMessage& message);
+    void messageMarked(int number);
+    void disconnected();
+    // A step failed; `connectionLost` says the session is gone and with it every mark.
+    void failed(const QString& message, bool connectionLost);
+
+private:
+    void post(std::function<void()> work);
+    void finishStep();
+    void reportFailure(const Pop3Result& result);
+
+    std::unique_ptr<Pop3Session> m_session;
+    QThread* m_thread = nullptr;
+    QObject* m_worker = nullptr;
+    int m_pending = 0;
+    // Disconnects asked for while a step ran: until they are done, what that step reports is
+    // stale (the user has moved on) and is dropped.
+    int m_cancelling = 0;
+    bool m_connected = false;
+};
+
+} // namespace norvane::mail

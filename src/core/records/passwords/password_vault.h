@@ -1,0 +1,53 @@
+#pragma once
+
+#include "records/secure_store/secure_table_store.h"
+#include "storage/record_table.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace norvane::records {
+
+// What an add, edit or delete did: whether the table was saved, and the text to show (the
+// confirmation, or the error).
+struct RecordChange {
+    bool ok = true;
+    QString message;
+};
+
+// The password vault: the login table `Stringgrid_Pass` kept sealed in "Passwords.dat" behind the
+// vault password whose hash lives in "Password.ini".
+class PasswordVault {
+public:
+    static constexpr char kTableFile[] = "Passwords.dat";
+    static constexpr char kPasswordFile[] = "Password.ini";
+    enum Column { Title, UserName, AccountId, Password, Location, Comments, ColumnCount };
+
+    // One login as the add panel shows it: five fields and the comment lines.
+    struct Login {
+        QStringList fields; // title, user name, account id, password, location
+        QStringList comments;
+    };
+
+    explicit PasswordVault(storage::DataFolder folder, KdfLimits limits = KdfLimits::interactive());
+
+    storage::RecordTable& table() { return m_table; }
+    SecureTableStore& store() { return m_store; }
+
+    RecordChange addLogin(const Login& login);
+    RecordChange editCurrentLogin(const Login& login);
+    RecordChange deleteCurrentLogin();
+
+    // The login of a clicked cell's row; nothing when the clicked cell is empty.
+    std::optional<Login> loginAtClick(int column, int row) const;
+    // The information memo: six lines, each a 13-character label and the value.
+    static QString informationText(const Login& login);
+
+private:
+    RecordChange saved(const QString& confirmation);
+
+    storage::RecordTable m_table;
+    SecureTableStore m_store;
+};
+
+} // namespace norvane::records

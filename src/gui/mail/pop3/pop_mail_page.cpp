@@ -1,0 +1,419 @@
+#include "gui/mail/pop3/pop_mail_page.h"
+
+#include "gui/mail/pop3/header_list_model.h"
+#include "gui/mail/pop3/mail_account_panel.h"
+#include "gui/mail/pop3/mail_web_view.h"
+#include "gui/mail/pop3/message_view.h"
+#include "gui/shell/shell_context.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/record_table_view.h"
+#include "mail/pop3/attachment_name.h"
+#include "mail/pop3/mail_html.h"
+#include "storage/file_text.h"
+#include "storage/text_list.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace norvane::gui {
+
+namespace {
+
+PopMailPage::SaveFileChooser& saveFileChooser() {
+    static PopMailPage::SaveFileChooser chooser;
+    return chooser;
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& proposed) {
+    if (saveFileChooser())
+        return saveFileChooser()(parent, proposed);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Attachment"), proposed);
+}
+
+const QString mailDat = QStringLiteral("Mail.dat");
+const QString mailHtml = QStringLiteral("Mail.html");
+const QString attachFolder = QStringLiteral("Attach");
+
+} // namespace
+
+void PopMailPage::setSaveFileChooserForTests(SaveFileChooser chooser) {
+    saveFileChooser() = std::move(chooser);
+}
+
+PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
+                         mail::MailboxController::ClientFactory clientFactory)
+    : QWidget(parent), m_shell(shell),
+      m_mailbox(std::make_unique<mail::MailboxController>(std::move(clientFactory))) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildToolBar();
+    layout->addWidget(m_toolBar);
+
+    auto* body = new QHBoxLayout;
+    m_panelTab = new QWidget(this);
+    m_panelTab->setObjectName(QStringLiteral("AdvToolPanelTab1_Mail"));
+    auto* tabLayout = new QVBoxLayout(m_panelTab);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    m_panelButton = new QToolButton(m_panelTab);
+    m_panelButton->setObjectName(QStringLiteral("AdvToolPanelTab1_MailButton"));
+    m_panelButton->setText(QStringLiteral("Check POP Mail"));
+    m_panelButton->setCheckable(true);
+    m_panelButton->setChecked(true);
+    tabLayout->addWidget(m_panelButton);
+    m_panel = new MailAccountPanel(m_book, m_panelTab);
+    m_panel->setMinimumWidth(300);
+    tabLayout->addWidget(m_panel, 1);
+    connect(m_panelButton, &QToolButton::toggled, this, &PopMailPage::showAccountPanel);
+    body->addWidget(m_panelTab);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    m_headers = new HeaderListModel(this);
+    m_list = new QTreeView(splitter);
+    m_list->setObjectName(QStringLiteral("lvHeaders"));
+    m_list->setModel(m_headers);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->header()->resizeSection(0, 280);
+    m_list->header()->resizeSection(1, 220);
+    connect(m_list, &QTreeView::clicked, this, &PopMailPage::headerClicked);
+    connect(m_list, &QTreeView::activated, this, &PopMailPage::openMessage);
+    auto* markKey = new QShortcut(QKeySequence(QKeySequence::Delete), m_list);
+    markKey->setContext(Qt::WidgetShortcut);
+    connect(markKey, &QShortcut::activated, this, &PopMailPage::markForDeletion);
+    m_view = new MessageView(splitter);
+    splitter->addWidget(m_list);
+    splitter->addWidget(m_view);
+    splitter->setStretchFactor(1, 2);
+    body->addWidget(splitter, 1);
+    layout->addLayout(body, 1);
+
+    buildStatusBar();
+    layout->addWidget(m_status);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1z"));
+    m_timer->setInterval(30000);
+    connect(m_timer, &QTimer::timeout, this, &PopMailPage::getMail);
+
+    connect(m_panel, &MailAccountPanel::accountClicked, this, &PopMailPage::chooseAccount);
+    connect(m_panel->addButton(), &QPushButton::clicked, this, &PopMailPage::addAccount);
+    connect(m_panel->editButton(), &QPushButton::clicked, this, &PopMailPage::editAccount);
+    connect(m_panel->deleteButton(), &QPushButton::clicked, this, &PopMailPage::deleteAccount);
+    connect(m_panel->getMailButton(), &QPushButton::clicked, this, &PopMailPage::getMail);
+    connect(m_panel->periodicCheck(), &QCheckBox::toggled, this, &PopMailPage::setPeriodicCheck);
+    connect(m_view, &MessageView::pagerChanged, this, &PopMailPage::refreshWebView);
+    connect(m_view->saveButton(), &QPushButton::clicked, this, &PopMailPage::saveAttachments);
+    connect(m_view, &MessageView::attachmentActivated, this, &PopMailPage::saveAttachment);
+    connectMailbox();
+
+    // The list empties whenever the main window becomes active; connection and message stay.
+    connect(&shell, &ShellContext::mainWindowActivated, m_headers, &HeaderListModel::clear);
+
+    StoredFile file;
+    file.relativePath = mailDat;
+    file.load = [this](const QString& path) {
+        QDir().mkpath(attachmentFolder());
+        // No starting file either: the list simply starts empty.
+        if (!QFile::exists(path))
+            return storage::IoResult::success();
+        return m_book.load(path);
+    };
+    file.save = [this](const QString& path) { return m_book.saveAtShutdown(path); };
+    file.loadWhenMissing = true;
+    shell.addStoredFile(std::move(file));
+}
+
+PopMailPage::~PopMailPage() = default;
+
+QString PopMailPage::attachmentFolder() const {
+    return m_shell.dataFolder().path(attachFolder);
+}
+
+QString PopMailPage::mailDatPath() const {
+    return m_shell.dataFolder().path(mailDat);
+}
+
+void PopMailPage::buildToolBar() {
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("AdvToolBar1_Mail"));
+    const auto add = [this](const char* name, const QString& caption, const QString& hint,
+                            QStyle::StandardPixmap icon, std::function<void()> action) {
+        auto* b = new QToolButton(m_toolBar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setToolTip(hint);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(b, &QToolButton::clicked, this, std::move(action));
+        m_toolBar->addWidget(b);
+    };
+    add("AdvToolBarMenuButton1_Mail", QStringLiteral("Get Mail"), QStringLiteral("Check your Mail"),
+        QStyle::SP_BrowserReload, [this] { getMail(); });
+    add("Attach123", QStringLiteral("Attachment"), QStringLiteral("Save Attachments"),
+        QStyle::SP_DialogSaveButton, [this] { saveAttachments(); });
+    add("AdvToolBarMenuButton16_Mail", QStringLiteral("Setup Account"),
+        QStringLiteral("Setup New Email Account"), QStyle::SP_FileDialogDetailedView,
+        [this] { showAccountPanel(true); });
+    add("AdvToolBarMenuButton18_Mail", QStringLiteral("Delete Email"),
+        QStringLiteral("Delete Email"), QStyle::SP_TrashIcon, [this] { markForDeletion(); });
+    add("AdvToolBarMenuButton20_Mail", QStringLiteral("Disconnect"), QStringLiteral("Disconnect"),
+        QStyle::SP_DialogCloseButton, [this] { disconnectFromServer(); });
+}
+
+void PopMailPage::buildStatusBar() {
+    m_status = new QStatusBar(this);
+    m_status->setObjectName(QStringLiteral("StatusBar2_Mail"));
+    m_status->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        m_statusPanels[i] = new QLabel(m_status);
+        m_statusPanels[i]->setObjectName(QStringLiteral("StatusBar2_MailPanel%1").arg(i));
+        m_statusPanels[i]->setMinimumWidth(i == 0 ? 80 : 240);
+        m_status->addWidget(m_statusPanels[i], i);
+    }
+    m_progress = new QProgressBar(m_status);
+    m_progress->setObjectName(QStringLiteral("Progress_Mail"));
+    m_progress->setFormat(QStringLiteral("Header %v of %m"));
+    m_progress->setMaximumWidth(220);
+    m_progress->hide();
+    m_status->addPermanentWidget(m_progress);
+    m_countLabel = new QLabel(QStringLiteral("Messages"), m_status);
+    m_countLabel->setObjectName(QStringLiteral("Label2_Mail"));
+    m_status->addPermanentWidget(m_countLabel);
+}
+
+void PopMailPage::setStatus(int panel, const QString& text) {
+    m_statusPanels[panel]->setText(text);
+}
+
+void PopMailPage::connectMailbox() {
+    using mail::MailboxController;
+    connect(m_mailbox.get(), &MailboxController::busyChanged, this, &PopMailPage::setBusy);
+    connect(m_mailbox.get(), &MailboxController::countKnown, this, [this](int count) {
+        m_count = count;
+        setStatus(0, QString::number(count));
+        m_countLabel->setText(QString::number(count));
+        m_progress->setRange(0, count);
+        m_progress->setValue(0);
+        m_progress->setVisible(count > 0);
+    });
+    connect(m_mailbox.get(), &MailboxController::headerListed, this,
+            [this](const mail::MessageHeader& header, int done, int) {
+                m_headers->append(header);
+                m_progress->setValue(done);
+            });
+    connect(m_mailbox.get(), &MailboxController::mailChecked, this, [this](int count) {
+        m_checking = false;
+        m_count = count;
+        m_countLabel->setText(QString::number(count));
+        m_progress->hide();
+    });
+    connect(m_mailbox.get(), &MailboxController::messageOpened, this,
+            [this](int number, const mail::MailMessage& message) {
+                for (int row = 0; row < m_headers->rowCount(); ++row)
+                    if (m_headers->header(row)->number == number)
+                        setStatus(0, m_headers->header(row)->uidl);
+                m_view->showMessage(message);
+                setStatus(1, message.fromAddress);
+                m_countLabel->setText(QString::number(m_count));
+                writeMailHtml();
+                m_view->showWebPage();
+                m_view->webView()->navigate(
+                    QUrl::fromLocalFile(m_shell.dataFolder().path(mailHtml)));
+            });
+    connect(m_mailbox.get(), &MailboxController::messageMarked, this,
+            [this](int number) { m_headers->setMarked(number, true); });
+    connect(m_mailbox.get(), &MailboxController::disconnected, this, [this] {
+        // RSET undid the marks (or QUIT carried them out); the icons must not claim otherwise.
+        m_headers->clearMarks();
+        m_checking = false;
+    });
+    connect(m_mailbox.get(), &MailboxController::failed, this, &PopMailPage::showFailure);
+}
+
+void PopMailPage::setBusy(bool busy) {
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    m_panel->getMailButton()->setEnabled(!busy);
+    if (auto* b = m_toolBar->findChild<QToolButton*>(QStringLiteral("AdvToolBarMenuButton1_Mail")))
+        b->setEnabled(!busy);
+    if (auto* b = m_toolBar->findChild<QToolButton*>(QStringLiteral("AdvToolBarMenuButton18_Mail")))
+        b->setEnabled(!busy);
+    if (!busy)
+        m_progress->hide();
+}
+
+void PopMailPage::showFailure(const QString& message, bool connectionLost) {
+    if (connectionLost)
+        m_headers->clearMarks();
+    if (m_checking) {
+        // A failed Get Mail leaves the list empty.
+        m_checking = false;
+        m_headers->clear();
+    }
+    m_progress->hide();
+    setStatus(1, message);
+    if (m_errorShown)
+        return; // a periodic check must not stack one error box on another
+    m_errorShown = true;
+    showError(this, message);
+    m_errorShown = false;
+}
+
+void PopMailPage::chooseAccount(int column, int row) {
+    const storage::RecordTable& table = m_book.table();
+    if (!table.cell(column, row).isEmpty() && m_book.isAccountRow(row))
+        m_panel->showAccount(m_book.account(row));
+    // Another account: the old session ends and nothing of it stays on screen.
+    if (m_mailbox->isConnected() || m_mailbox->isBusy())
+        m_mailbox->quitServer();
+    m_checking = false;
+    m_countLabel->setText(QStringLiteral("0"));
+    m_view->clearTextAndAttachments();
+    m_headers->clear();
+}
+
+void PopMailPage::addAccount() {
+    const mail::MailAccount account = m_panel->editedAccount();
+    if (account.name.trimmed().isEmpty()) {
+        showError(this, QStringLiteral("Enter an Email Name for the account."));
+        return;
+    }
+    if (auto saved = m_book.addAccount(account, mailDatPath()); !saved)
+        showError(this, saved.message);
+}
+
+void PopMailPage::editAccount() {
+    const int row = m_book.table().currentRow();
+    if (!m_book.isAccountRow(row))
+        return;
+    if (auto saved = m_book.editAccount(row, m_panel->editedAccount(), mailDatPath()); !saved)
+        showError(this, saved.message);
+}
+
+void PopMailPage::deleteAccount() {
+    const int row = m_book.table().currentRow();
+    if (!m_book.isAccountRow(row))
+        return;
+    m_panel->clearEdits();
+    if (auto saved = m_book.deleteAccount(row, mailDatPath()); !saved)
+        showError(this, saved.message);
+}
+
+void PopMailPage::getMail() {
+    // The timer skips a tick while a check runs or its error is still on screen.
+    if (m_mailbox->isBusy() || m_errorShown)
+        return;
+    mail::Pop3Settings settings;
+    QString error;
+    if (!mail::settingsForAccount(m_panel->editedAccount(), settings, &error)) {
+        showFailure(error, false);
+        return;
+    }
+    m_headers->clear();
+    m_view->clearMessage();
+    setStatus(1, QStringLiteral("Connecting to %1 ...").arg(settings.host));
+    m_checking = m_mailbox->getMail(settings);
+}
+
+void PopMailPage::headerClicked(const QModelIndex& index) {
+    showAccountPanel(false);
+    setStatus(0, QString::number(m_count));
+    if (const mail::MessageHeader* h = m_headers->header(index.row()))
+        setStatus(1, h->fromAddress);
+}
+
+void PopMailPage::openMessage(const QModelIndex& index) {
+    const mail::MessageHeader* h = index.isValid() ? m_headers->header(index.row()) : nullptr;
+    if (!h)
+        return;
+    m_view->clearMessage();
+    m_mailbox->openMessage(h->number);
+}
+
+void PopMailPage::markForDeletion() {
+    const mail::MessageHeader* h = m_headers->header(m_list->currentIndex().row());
+    if (!h || h->markedForDeletion)
+        return;
+    m_mailbox->markForDeletion(h->number);
+}
+
+void PopMailPage::disconnectFromServer() {
+    if (m_mailbox->isConnected() || m_mailbox->isBusy())
+        m_mailbox->disconnectFromServer();
+}
+
+void PopMailPage::saveAttachments() {
+    for (int index : m_view->chosenAttachments())
+        saveAttachment(index);
+}
+
+void PopMailPage::saveAttachment(int index) {
+    const auto& attachments = m_view->message().attachments;
+    if (index < 0 || index >= attachments.size())
+        return;
+    const mail::MailAttachment& attachment = attachments.at(index);
+    QDir().mkpath(attachmentFolder());
+    const QString proposed =
+        mail::freeFilePath(attachmentFolder(), mail::safeAttachmentName(attachment.fileName));
+    const QString chosen = chooseSaveFile(this, proposed);
+    if (chosen.isEmpty())
+        return;
+    setCursor(Qt::WaitCursor);
+    const auto saved = storage::saveFileAtomically(chosen, attachment.data);
+    unsetCursor();
+    if (!saved)
+        showError(this, saved.message);
+}
+
+void PopMailPage::setPeriodicCheck(bool on) {
+    if (on) {
+        m_timer->start();
+        showAccountPanel(false);
+    } else {
+        m_timer->stop();
+    }
+}
+
+void PopMailPage::writeMailHtml() {
+    const auto written =
+        storage::WriteTextList(mail::mailHtmlLines(m_view->memoText(), m_view->memoIsHtml()),
+                               m_shell.dataFolder().path(mailHtml));
+    if (!written)
+        setStatus(1, written.message);
+}
+
+void PopMailPage::refreshWebView() {
+    writeMailHtml();
+    m_view->webView()->navigate(QUrl::fromLocalFile(m_shell.dataFolder().path(mailHtml)));
+}
+
+void PopMailPage::showAccountPanel(bool shown) {
+    m_panel->setVisible(shown);
+    const QSignalBlocker block(m_panelButton);
+    m_panelButton->setChecked(shown);
+}
+
+QWidget* createPopMailPage(ShellContext& shell, QWidget* parent) {
+    return new PopMailPage(shell, parent);
+}
+
+} // namespace norvane::gui

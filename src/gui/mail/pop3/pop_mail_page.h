@@ -1,0 +1,92 @@
+#pragma once
+
+#include "mail/pop3/mail_account_book.h"
+#include "mail/pop3/mailbox_controller.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+
+namespace norvane::gui {
+
+class HeaderListModel;
+class MailAccountPanel;
+class MessageView;
+class ShellContext;
+
+// The "POPMail_Tab" page: a small POP3 reader over the account list in "Mail.dat". Every
+// network step runs on the mailbox's worker thread; the page only shows what comes back.
+class PopMailPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PopMailPage(ShellContext& shell, QWidget* parent = nullptr,
+                         mail::MailboxController::ClientFactory clientFactory = {});
+    ~PopMailPage() override;
+
+    // Asks where an attachment goes, starting from the proposed path; empty cancels. Tests put a
+    // function here instead of the save dialog; an empty one restores the dialog.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& proposed)>;
+    static void setSaveFileChooserForTests(SaveFileChooser chooser);
+
+    mail::MailAccountBook& accounts() { return m_book; }
+    mail::MailboxController& mailbox() { return *m_mailbox; }
+    int messageCount() const { return m_count; }
+    QString attachmentFolder() const;
+
+    // The page's operations, one per control.
+    void chooseAccount(int column, int row);
+    void addAccount();
+    void editAccount();
+    void deleteAccount();
+    void getMail();
+    void headerClicked(const QModelIndex& index);
+    void openMessage(const QModelIndex& index);
+    void markForDeletion();
+    void disconnectFromServer();
+    void saveAttachments();
+    void saveAttachment(int index);
+    void setPeriodicCheck(bool on);
+    void refreshWebView();
+    void showAccountPanel(bool shown);
+
+private:
+    void buildToolBar();
+    void buildStatusBar();
+    void connectMailbox();
+    void setBusy(bool busy);
+    void showFailure(const QString& message, bool connectionLost);
+    void writeMailHtml();
+    void setStatus(int panel, const QString& text);
+    QString mailDatPath() const;
+
+    ShellContext& m_shell;
+    mail::MailAccountBook m_book;
+    std::unique_ptr<mail::MailboxController> m_mailbox;
+    HeaderListModel* m_headers = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QWidget* m_panelTab = nullptr;
+    QToolButton* m_panelButton = nullptr;
+    MailAccountPanel* m_panel = nullptr;
+    QTreeView* m_list = nullptr;
+    MessageView* m_view = nullptr;
+    QStatusBar* m_status = nullptr;
+    QLabel* m_statusPanels[2] = {};
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_countLabel = nullptr;
+    QTimer* m_timer = nullptr;
+    int m_count = 0;
+    bool m_checking = false;
+    bool m_errorShown = false;
+};
+
+// The page factory for the module registry.
+QWidget* createPopMailPage(ShellContext& shell, QWidget* parent);
+
+} // namespace norvane::gui

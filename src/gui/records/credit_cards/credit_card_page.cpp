@@ -1,0 +1,261 @@
+#include "gui/records/credit_cards/credit_card_page.h"
+
+#include "gui/records/credit_cards/credit_card_preview.h"
+#include "gui/records/passwords/secure_password_panel.h"
+#include "gui/shell/shell_actions.h"
+#include "gui/shell/shell_context.h"
+#include "gui/widgets/desktop_open.h"
+#include "gui/widgets/html_settings_dialog.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/record_table_view.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace norvane::gui {
+
+using records::CreditCardBook;
+
+namespace {
+
+constexpr int kCardType = 8;
+
+QPushButton* button(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    return b;
+}
+
+const SecurePasswordPanel::Names kPanelNames = {"Credit_Password",
+                                                "Credit Card Password",
+                                                "Label74",
+                                                "Credit_PAss",
+                                                "Button6",
+                                                "Label76",
+                                                "Change your password",
+                                                "Memo2a",
+                                                "Label75",
+                                                "Memo3a",
+                                                "Button2a",
+                                                "Button4a"};
+
+} // namespace
+
+CreditCardPage::CreditCardPage(ShellContext& shell, QWidget* parent, records::KdfLimits limits)
+    : QWidget(parent), m_shell(shell),
+      m_book(std::make_unique<CreditCardBook>(shell.dataFolder(), limits)) {
+    auto& store = m_book->store();
+    m_stack = new QStackedWidget(this);
+    auto* locked = new QLabel(
+        QStringLiteral("The credit cards are locked. Open them with \"Credit Card Manager\"."),
+        this);
+    locked->setObjectName(QStringLiteral("Credit_Card_Locked"));
+    locked->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(locked);
+    m_stack->addWidget(buildContent());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
+    m_panel = new SecurePasswordPanel(kPanelNames, store, host);
+    connect(m_panel, &SecurePasswordPanel::unlocked, this, [this] {
+        showUnlocked(true);
+        m_shell.showPage(QStringLiteral("Credit_Card"));
+    });
+    showUnlocked(false);
+
+    shell.addStoredFile({QString::fromLatin1(CreditCardBook::kPasswordFile),
+                         [&store](const QString&) { return store.loadPasswordFile(); },
+                         {},
+                         true});
+    shell.addStoredFile(
+        {QString::fromLatin1(CreditCardBook::kTableFile), {}, [&store](const QString&) {
+             return store.isUnlocked() ? store.save() : storage::IoResult::success();
+         }});
+    shell.registerAction(QLatin1String(actions::OpenCreditCardPanel),
+                         [this](const QVariant& where) { openPasswordPanel(where.toPoint()); });
+}
+
+CreditCardPage::~CreditCardPage() {
+    delete m_panel;
+}
+
+QWidget* CreditCardPage::buildContent() {
+    auto* content = new QWidget(this);
+    auto* toolbar = new QHBoxLayout;
+    auto* add = button("Credit1", QStringLiteral("Add"), QStringLiteral("New Password"), content);
+    auto* edit =
+        button("Credit2", QStringLiteral("Edit"), QStringLiteral("Edit Password"), content);
+    auto* del =
+        button("Credit3", QStringLiteral("Delete"), QStringLiteral("Delete Password"), content);
+    auto* html = button("Credit4", QStringLiteral("Save as HTML"),
+                        QStringLiteral("Save as HTML Page"), content);
+    auto* change = button("Credit5", QStringLiteral("Change Password"),
+                          QStringLiteral("Change Password"), content);
+    for (auto* b : {add, edit, del, html, change})
+        toolbar->addWidget(b);
+    toolbar->addStretch();
+
+    m_view = new RecordTableView(content);
+    m_view->setObjectName(QStringLiteral("Credit_Stringgrid"));
+    m_view->setRecordTable(&m_book->table());
+
+    m_preview = new CreditCardPreview(content);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(buildEntryArea(), 1);
+    lower->addWidget(m_preview);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->addLayout(toolbar);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(lower);
+
+    connect(add, &QPushButton::clicked, this, &CreditCardPage::addCard);
+    connect(edit, &QPushButton::clicked, this, &CreditCardPage::editCard);
+    connect(del, &QPushButton::clicked, this, &CreditCardPage::deleteCard);
+    connect(html, &QPushButton::clicked, this, &CreditCardPage::saveAsHtml);
+    connect(change, &QPushButton::clicked, this, &CreditCardPage::changePassword);
+    connect(m_view, &RecordTableView::recordClicked, this, &CreditCardPage::tableClicked);
+    return content;
+}
+
+QWidget* CreditCardPage::buildEntryArea() {
+    m_entryArea = new QWidget(this);
+    m_entryArea->setObjectName(QStringLiteral("AdvSmoothPanel43"));
+    m_entryArea->installEventFilter(this);
+    auto* grid = new QGridLayout(m_entryArea);
+    for (int c = 0; c < CreditCardBook::kCommentsColumn; ++c) {
+        const auto& column = CreditCardBook::kColumns[c];
+        QWidget* field = nullptr;
+        if (c == kCardType) {
+            m_cardType = new QComboBox(m_entryArea);
+            m_cardType->setEditable(true);
+            m_cardType->addItems(CreditCardBook::cardTypes());
+            m_cardType->setCurrentIndex(-1);
+            m_cardType->setEditText(QString());
+            field = m_cardType;
+        } else {
+            m_fields[c] = new QLineEdit(m_entryArea);
+            if (column.maxLength > 0)
+                m_fields[c]->setMaxLength(column.maxLength);
+            field = m_fields[c];
+        }
+        field->setObjectName(QLatin1String(column.field));
+        const int row = c % 7, pair = c / 7;
+        grid->addWidget(new QLabel(QLatin1String(column.label), m_entryArea), row, pair * 2);
+        grid->addWidget(field, row, pair * 2 + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
+    m_comments = new QPlainTextEdit(m_entryArea);
+    m_comments->setObjectName(QStringLiteral("CrediMemo"));
+    grid->addWidget(new QLabel(QStringLiteral("Comments:"), m_entryArea), 0, 4);
+    grid->addWidget(m_comments, 1, 4, 6, 1);
+
+    connect(m_fields[7], &QLineEdit::textChanged, m_preview, &CreditCardPreview::setBankName);
+    connect(m_fields[9], &QLineEdit::textChanged, m_preview, &CreditCardPreview::setHolder);
+    connect(m_fields[10], &QLineEdit::textChanged, m_preview, &CreditCardPreview::setCardNumber);
+    connect(m_fields[11], &QLineEdit::textChanged, m_preview, &CreditCardPreview::setExpiry);
+    return m_entryArea;
+}
+
+bool CreditCardPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_entryArea && event->type() == QEvent::MouseButtonPress)
+        m_preview->slideIn();
+    return QWidget::eventFilter(watched, event);
+}
+
+QStringList CreditCardPage::fieldValues() const {
+    QStringList values;
+    for (int c = 0; c < CreditCardBook::kCommentsColumn; ++c)
+        values.append(c == kCardType ? m_cardType->currentText() : m_fields[c]->text());
+    // The memo's whole text, with the line breaks of the Windows program.
+    values.append(m_comments->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return values;
+}
+
+void CreditCardPage::setFieldValues(const QStringList& values) {
+    for (int c = 0; c < CreditCardBook::kCommentsColumn; ++c) {
+        if (c == kCardType)
+            m_cardType->setEditText(values.value(c));
+        else
+            m_fields[c]->setText(values.value(c));
+    }
+    m_comments->setPlainText(values.value(CreditCardBook::kCommentsColumn));
+}
+
+void CreditCardPage::showUnlocked(bool unlocked) {
+    m_stack->setCurrentIndex(unlocked ? 1 : 0);
+    if (!unlocked)
+        setFieldValues({});
+}
+
+void CreditCardPage::report(const records::RecordChange& change) {
+    if (!change.ok)
+        showError(this, change.message);
+    else if (!change.message.isEmpty())
+        showConfirmation(this, change.message);
+}
+
+void CreditCardPage::openPasswordPanel(const QPoint& position) {
+    m_book->store().lock();
+    showUnlocked(false);
+    if (auto loaded = m_book->store().loadPasswordFile(); !loaded)
+        showError(this, loaded.message);
+    if (QWidget* host = m_panel->parentWidget())
+        if (auto* other = host->findChild<QWidget*>(QStringLiteral("Password_Enter")))
+            other->hide();
+    m_panel->openAt(position);
+}
+
+void CreditCardPage::changePassword() {
+    m_panel->showChangeMode(QPoint(330, 300));
+}
+
+void CreditCardPage::addCard() {
+    report(m_book->addCard(fieldValues()));
+}
+
+void CreditCardPage::editCard() {
+    report(m_book->editCurrentCard(fieldValues()));
+}
+
+void CreditCardPage::deleteCard() {
+    const auto change = m_book->deleteCurrentCard();
+    setFieldValues({});
+    report(change);
+}
+
+void CreditCardPage::saveAsHtml() {
+    storage::HtmlSettings settings;
+    settings.title = QStringLiteral("Credit Cards");
+    // The page is written whether or not the settings were confirmed.
+    HtmlSettingsDialog::ask(this, settings);
+    QString path;
+    const auto change = m_book->exportHtml(settings, &path);
+    report(change);
+    if (change.ok)
+        openFileWithDesktop(path);
+}
+
+void CreditCardPage::tableClicked(int column, int row) {
+    if (const auto values = m_book->cardAtClick(column, row))
+        setFieldValues(*values);
+}
+
+QWidget* createCreditCardPage(ShellContext& shell, QWidget* parent) {
+    return new CreditCardPage(shell, parent);
+}
+
+} // namespace norvane::gui

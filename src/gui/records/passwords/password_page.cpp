@@ -1,0 +1,308 @@
+#include "gui/records/passwords/password_page.h"
+
+#include "gui/records/passwords/password_generator_panel.h"
+#include "gui/records/passwords/secure_password_panel.h"
+#include "gui/records/passwords/table_print_preview.h"
+#include "gui/shell/shell_actions.h"
+#include "gui/shell/shell_context.h"
+#include "gui/widgets/desktop_open.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/record_table_view.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBox>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace norvane::gui {
+
+using records::PasswordVault;
+
+namespace {
+
+QPushButton* button(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    return b;
+}
+
+const SecurePasswordPanel::Names kPanelNames = {"Password_Enter",
+                                                "Personnel Password",
+                                                "Label56",
+                                                "Edit16",
+                                                "Button5",
+                                                "Label55",
+                                                "Please type in your password",
+                                                "Memo2",
+                                                "Label54",
+                                                "Memo3",
+                                                "Button2",
+                                                "Button4"};
+
+} // namespace
+
+PasswordPage::PasswordPage(ShellContext& shell, QWidget* parent, records::KdfLimits limits)
+    : QWidget(parent), m_shell(shell),
+      m_vault(std::make_unique<PasswordVault>(shell.dataFolder(), limits)) {
+    auto& store = m_vault->store();
+    m_stack = new QStackedWidget(this);
+    auto* locked = new QLabel(
+        QStringLiteral("The password vault is locked. Open it with \"Password Manager\"."), this);
+    locked->setObjectName(QStringLiteral("Passwords_Locked"));
+    locked->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(locked);
+    m_stack->addWidget(buildContent());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
+    m_panel = new SecurePasswordPanel(kPanelNames, store, host);
+    connect(m_panel, &SecurePasswordPanel::unlocked, this, [this] {
+        showUnlocked(true);
+        m_shell.showPage(QStringLiteral("Passwords"));
+    });
+    showUnlocked(false);
+
+    // The hash is read at start-up; the table only after the password (never while locked).
+    shell.addStoredFile({QString::fromLatin1(PasswordVault::kPasswordFile),
+                         [&store](const QString&) { return store.loadPasswordFile(); },
+                         {},
+                         true});
+    shell.addStoredFile(
+        {QString::fromLatin1(PasswordVault::kTableFile), {}, [&store](const QString&) {
+             return store.isUnlocked() ? store.save() : storage::IoResult::success();
+         }});
+    shell.registerAction(QLatin1String(actions::OpenPasswordPanel),
+                         [this](const QVariant& where) { openPasswordPanel(where.toPoint()); });
+}
+
+PasswordPage::~PasswordPage() {
+    // The panel may live on the main window, which outlives the page's vault.
+    delete m_panel;
+}
+
+QWidget* PasswordPage::buildContent() {
+    auto* content = new QWidget(this);
+    auto* toolbar = new QHBoxLayout;
+    auto* add = button("Pass_New", QStringLiteral("Add"), QStringLiteral("New Password"), content);
+    auto* edit =
+        button("Pass_edit", QStringLiteral("Edit"), QStringLiteral("Edit Password"), content);
+    auto* del =
+        button("Pass_delete", QStringLiteral("Delete"), QStringLiteral("Delete Password"), content);
+    auto* hide = button("Pass_hide", QStringLiteral("Hide Password"), QString(), content);
+    auto* change = button("Change_Pass", QStringLiteral("Change Password"),
+                          QStringLiteral("Change Password"), content);
+    for (auto* b : {add, edit, del, hide, change})
+        toolbar->addWidget(b);
+    toolbar->addStretch();
+
+    m_view = new RecordTableView(content);
+    m_view->setObjectName(QStringLiteral("Stringgrid_Pass"));
+    m_view->setRecordTable(&m_vault->table());
+
+    m_toolPanels = new QToolBox(content);
+    m_toolPanels->setObjectName(QStringLiteral("AdvToolPanelTab8"));
+    auto* addHolder = new QWidget(m_toolPanels);
+    addHolder->setObjectName(QStringLiteral("AdvToolPanel16"));
+    auto* addLayout = new QVBoxLayout(addHolder);
+    m_addPanel = buildAddPanel();
+    addLayout->addWidget(m_addPanel);
+    m_toolPanels->addItem(addHolder, QStringLiteral("Add Passwords"));
+    m_infoPanel = new QWidget(m_toolPanels);
+    m_infoPanel->setObjectName(QStringLiteral("AdvToolPanel21"));
+    auto* infoLayout = new QVBoxLayout(m_infoPanel);
+    m_information = new QPlainTextEdit(m_infoPanel);
+    m_information->setObjectName(QStringLiteral("AdvMemo5_Paswords"));
+    m_information->setReadOnly(true);
+    m_information->setFont(QFont(QStringLiteral("Monospace")));
+    infoLayout->addWidget(m_information);
+    m_toolPanels->addItem(m_infoPanel, QStringLiteral("Password Information"));
+
+    m_generator = new PasswordGeneratorPanel(m_shell.dataFolder().root(), content);
+
+    auto* split = new QSplitter(Qt::Horizontal, content);
+    split->addWidget(m_view);
+    split->addWidget(m_toolPanels);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(content);
+    layout->addLayout(toolbar);
+    layout->addWidget(split, 3);
+    layout->addWidget(m_generator, 2);
+
+    connect(add, &QPushButton::clicked, this, &PasswordPage::addClicked);
+    connect(edit, &QPushButton::clicked, this, &PasswordPage::editClicked);
+    connect(del, &QPushButton::clicked, this, &PasswordPage::deleteClicked);
+    connect(hide, &QPushButton::clicked, this, &PasswordPage::hidePassword);
+    connect(change, &QPushButton::clicked, this, &PasswordPage::changePassword);
+    connect(m_view, &RecordTableView::recordClicked, this, &PasswordPage::tableClicked);
+    auto& table = m_vault->table();
+    connect(&table, &storage::RecordTable::reset, this, &PasswordPage::cellsChanged);
+    connect(&table, &storage::RecordTable::cellChanged, this, &PasswordPage::cellsChanged);
+    connect(m_toolPanels, &QToolBox::currentChanged, this, [this] {
+        m_addPanel->show();
+        m_information->show();
+    });
+    return content;
+}
+
+QWidget* PasswordPage::buildAddPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Password_Add"));
+    auto* form = new QFormLayout(panel);
+    static const char* const names[] = {"Pass11", "Pass12", "Pass13", "Pass14", "Pass15"};
+    static const char* const labels[] = {
+        "Title:", "User Name:", "Account ID:", "Password:", "Web Login URL:"};
+    for (int i = 0; i < 5; ++i) {
+        m_fields[i] = new QLineEdit(panel);
+        m_fields[i]->setObjectName(QLatin1String(names[i]));
+        form->addRow(QLatin1String(labels[i]), m_fields[i]);
+    }
+    m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Password);
+    m_comments = new QPlainTextEdit(panel);
+    m_comments->setObjectName(QStringLiteral("Pass_Memo1"));
+    form->addRow(QStringLiteral("Comment:"), m_comments);
+
+    auto* buttons = new QHBoxLayout;
+    auto* add = button("Pass_Add1", QStringLiteral("Add"), QString(), panel);
+    auto* edit = button("Pass_edit1", QStringLiteral("Edit"), QString(), panel);
+    auto* show =
+        button("Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"), panel);
+    auto* preview = button("Pass_PrintP", QStringLiteral("Print Preview"), QString(), panel);
+    auto* launch =
+        button("Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"), panel);
+    for (auto* b : {add, edit, show, preview, launch})
+        buttons->addWidget(b);
+    form->addRow(buttons);
+
+    connect(add, &QPushButton::clicked, this, &PasswordPage::addLogin);
+    connect(edit, &QPushButton::clicked, this, &PasswordPage::editLogin);
+    connect(show, &QPushButton::clicked, this,
+            [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); });
+    connect(preview, &QPushButton::clicked, this,
+            [this] { showTablePrintPreview(m_vault->table(), this); });
+    connect(launch, &QPushButton::clicked, this, &PasswordPage::launchUrl);
+    connect(m_comments, &QPlainTextEdit::textChanged, this,
+            [this] { m_generator->output()->setPlainText(m_comments->toPlainText()); });
+    return panel;
+}
+
+void PasswordPage::showUnlocked(bool unlocked) {
+    m_stack->setCurrentIndex(unlocked ? 1 : 0);
+    if (!unlocked) {
+        clearFields();
+        m_information->clear();
+    }
+}
+
+void PasswordPage::openPasswordPanel(const QPoint& position) {
+    // Asking for the password closes the vault until it is given again.
+    m_vault->store().lock();
+    showUnlocked(false);
+    if (auto loaded = m_vault->store().loadPasswordFile(); !loaded)
+        showError(this, loaded.message);
+    if (QWidget* host = m_panel->parentWidget())
+        if (auto* other = host->findChild<QWidget*>(QStringLiteral("Credit_Password")))
+            other->hide();
+    m_panel->openAt(position);
+}
+
+void PasswordPage::changePassword() {
+    m_panel->showChangeMode(QPoint(330, 300));
+}
+
+PasswordVault::Login PasswordPage::fieldsLogin() const {
+    PasswordVault::Login login;
+    for (auto* field : m_fields)
+        login.fields.append(field->text());
+    const QString text = m_comments->toPlainText();
+    if (!text.isEmpty())
+        login.comments = text.split(QLatin1Char('\n'));
+    return login;
+}
+
+void PasswordPage::clearFields() {
+    for (auto* field : m_fields)
+        field->clear();
+    m_comments->clear();
+    m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Password);
+}
+
+void PasswordPage::report(const records::RecordChange& change) {
+    if (!change.ok)
+        showError(this, change.message);
+    else if (!change.message.isEmpty())
+        showConfirmation(this, change.message);
+}
+
+void PasswordPage::addClicked() {
+    m_addPanel->show();
+    clearFields();
+    m_toolPanels->setCurrentWidget(m_addPanel->parentWidget());
+}
+
+void PasswordPage::editClicked() {
+    m_addPanel->show();
+    m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Password);
+    m_toolPanels->setCurrentWidget(m_addPanel->parentWidget());
+}
+
+void PasswordPage::deleteClicked() {
+    const auto change = m_vault->deleteCurrentLogin();
+    clearFields();
+    report(change);
+}
+
+void PasswordPage::hidePassword() {
+    m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Password);
+}
+
+void PasswordPage::addLogin() {
+    report(m_vault->addLogin(fieldsLogin()));
+}
+
+void PasswordPage::editLogin() {
+    report(m_vault->editCurrentLogin(fieldsLogin()));
+}
+
+void PasswordPage::launchUrl() {
+    const QString text = m_fields[PasswordVault::Location]->text().trimmed();
+    if (!text.isEmpty())
+        openWithDesktop(QUrl::fromUserInput(text));
+}
+
+void PasswordPage::tableClicked(int column, int row) {
+    if (const auto login = m_vault->loginAtClick(column, row)) {
+        m_information->clear();
+        for (int i = 0; i < 5; ++i)
+            m_fields[i]->setText(login->fields.value(i));
+        m_comments->setPlainText(login->comments.join(QLatin1Char('\n')));
+        m_information->setPlainText(PasswordVault::informationText(*login));
+    }
+    // Any click on a cell brings the information panel out.
+    m_toolPanels->setCurrentWidget(m_infoPanel);
+}
+
+void PasswordPage::cellsChanged() {
+    m_information->clear();
+    // The information panel comes out; bringing the add panel out again shows its fields.
+    m_toolPanels->setCurrentWidget(m_infoPanel);
+    m_addPanel->hide();
+    m_information->show();
+}
+
+QWidget* createPasswordPage(ShellContext& shell, QWidget* parent) {
+    return new PasswordPage(shell, parent);
+}
+
+} // namespace norvane::gui

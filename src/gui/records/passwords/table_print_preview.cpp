@@ -1,0 +1,49 @@
+#include "gui/records/passwords/table_print_preview.h"
+
+#include "storage/record_table.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace norvane::gui {
+
+namespace {
+
+QString tableHtml(const storage::RecordTable& table) {
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (int r = 0; r < table.rowCount(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < table.columnCount(); ++c) {
+            if (table.columnWidth(c) == 0)
+                continue;
+            const char* tag = r < table.fixedRows() ? "th" : "td";
+            html += QStringLiteral("<%1>%2</%1>")
+                        .arg(QLatin1String(tag), table.cell(c, r).toHtmlEscaped().replace(
+                                                     QLatin1String("\r\n"), QLatin1String("<br>")));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+void showTablePrintPreview(const storage::RecordTable& table, QWidget* parent) {
+    if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Preview"));
+    dialog.setGeometry(100, 100, 800, 600);
+    const QString html = tableHtml(table);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&html](QPrinter* target) {
+                         QTextDocument document;
+                         document.setHtml(html);
+                         document.print(target);
+                     });
+    dialog.exec();
+}
+
+} // namespace norvane::gui

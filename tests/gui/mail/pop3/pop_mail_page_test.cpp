@@ -1,0 +1,432 @@
+// The "POPMail_Tab" page offscreen, reading mail from a private dovecot on loopback.
+#include "../../../support/pop3_test_server.h"
+#include "gui/mail/pop3/header_list_model.h"
+#include "gui/mail/pop3/mail_web_view.h"
+#include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/shell/basic_shell_context.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/record_table_view.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+
+using namespace norvane;
+using norvane::test::Pop3TestServer;
+
+namespace {
+
+QStringList boxes;
+void recordBox(const QString& kind, const QString& text) {
+    boxes << kind + QStringLiteral(": ") + text;
+}
+
+} // namespace
+
+class PopMailPageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void controlsCarryTheirCaptions_data();
+    void controlsCarryTheirCaptions();
+    void accountsAreAddedEditedAndDeleted();
+    void getMailListsEveryHeader_data();
+    void getMailListsEveryHeader();
+    void openShowsFieldsTextAndAttachments();
+    void htmlFileHoldsTheShownText();
+    void markAndDisconnectKeepsTheMessage();
+    void markAndGetMailRemovesTheMessage();
+    void hostileAttachmentNameIsSavedInsideTheFolder();
+    void failuresAreShownAndThePageStaysUsable_data();
+    void failuresAreShownAndThePageStaysUsable();
+    void activatingTheMainWindowEmptiesTheList();
+    void periodicCheckRunsEveryThirtySeconds();
+
+private:
+    template <typename T> T* find(const char* name) {
+        T* w = m_page->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void setEdit(const char* name, const QString& text) { find<QLineEdit>(name)->setText(text); }
+    void enterAccount(const QString& user, bool tls = false);
+    int listedRows() { return find<QTreeView>("lvHeaders")->model()->rowCount(); }
+    bool waitIdle() {
+        return QTest::qWaitFor([this] { return !m_page->mailbox().isBusy(); }, 20000);
+    }
+    void getMailAndWait(int expectedRows);
+    void openRow(int row);
+
+    Pop3TestServer m_server;
+    bool m_serverUp = false;
+    QString m_serverError;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<gui::BasicShellContext> m_shell;
+    gui::PopMailPage* m_page = nullptr;
+};
+
+void PopMailPageTest::initTestCase() {
+    gui::setMessageBoxHookForTests(recordBox);
+    QString why;
+    if (!Pop3TestServer::available(&why))
+        QSKIP(qPrintable(why));
+    m_serverUp = m_server.start(&m_serverError);
+}
+
+void PopMailPageTest::cleanupTestCase() {
+    m_server.stop();
+    gui::setMessageBoxHookForTests(nullptr);
+}
+
+void PopMailPageTest::init() {
+    QVERIFY2(m_serverUp, qPrintable(m_serverError));
+    boxes.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
+    m_page = new gui::PopMailPage(*m_shell);
+    m_page->resize(1000, 700);
+    const auto files = m_shell->storedFiles(QStringLiteral("Mail.dat"));
+    QCOMPARE(files.size(), 1);
+    files.first().load(m_shell->dataFolder().path(u"Mail.dat")); // missing: starts empty
+}
+
+void PopMailPageTest::cleanup() {
+    delete m_page;
+    m_page = nullptr;
+    gui::PopMailPage::setSaveFileChooserForTests({});
+    m_shell.reset();
+    m_dir.reset();
+}
+
+void PopMailPageTest::enterAccount(const QString& user, bool tls) {
+    setEdit("Edit6_Mail", user);
+    setEdit("Edit1_Mail", tls ? QStringLiteral("pop3s://localhost") : QStringLiteral("127.0.0.1"));
+    setEdit("Edit2_Mail", user);
+    setEdit("Edit3_Mail", QStringLiteral("secret"));
+    setEdit("Edit4_Mail", QString::number(tls ? m_server.tlsPort() : m_server.plainPort()));
+    setEdit("CertFile_Mail", m_server.certificate());
+}
+
+void PopMailPageTest::getMailAndWait(int expectedRows) {
+    find<QPushButton>("AdvGlow_Get1_Mail")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->mailbox().isBusy(), 20000);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(listedRows(), expectedRows);
+}
+
+void PopMailPageTest::openRow(int row) {
+    auto* list = find<QTreeView>("lvHeaders");
+    const QModelIndex index = list->model()->index(row, 0);
+    list->setCurrentIndex(index);
+    m_page->openMessage(index);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->mailbox().isBusy(), 20000);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+}
+
+void PopMailPageTest::controlsCarryTheirCaptions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addRow("add") << "AdvGlowButton1_Mail"
+                         << " Add"
+                         << "Add Email Account";
+    QTest::addRow("edit") << "AdvGlowButton2_Mail"
+                          << "Edit"
+                          << "Edit Email Account";
+    QTest::addRow("delete") << "AdvGlowButton3_Mail"
+                            << "Delete"
+                            << "Delete Email Account";
+    QTest::addRow("get") << "AdvGlow_Get1_Mail"
+                         << "Get Mail"
+                         << "Check Selected Email Account";
+    QTest::addRow("periodic") << "AdvOfficeCheckBox_Check"
+                              << "5 Min Check"
+                              << "Check email every 5 minutes";
+    QTest::addRow("tool get") << "AdvToolBarMenuButton1_Mail"
+                              << "Get Mail"
+                              << "Check your Mail";
+    QTest::addRow("attachment") << "Attach123"
+                                << "Attachment"
+                                << "Save Attachments";
+    QTest::addRow("setup") << "AdvToolBarMenuButton16_Mail"
+                           << "Setup Account"
+                           << "Setup New Email Account";
+    QTest::addRow("delete email") << "AdvToolBarMenuButton18_Mail"
+                                  << "Delete Email"
+                                  << "Delete Email";
+    QTest::addRow("disconnect") << "AdvToolBarMenuButton20_Mail"
+                                << "Disconnect"
+                                << "Disconnect";
+    QTest::addRow("save") << "Atach1"
+                          << "Save Attachments"
+                          << "";
+}
+
+void PopMailPageTest::controlsCarryTheirCaptions() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    auto* button = m_page->findChild<QAbstractButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->toolTip(), hint);
+}
+
+void PopMailPageTest::accountsAreAddedEditedAndDeleted() {
+    auto* grid = find<gui::RecordTableView>("AdvStringGrid5");
+    QCOMPARE(find<QLineEdit>("Edit4_Mail")->text(), QStringLiteral("110"));
+    QVERIFY(!find<QCheckBox>("PlainLogin_Mail")->isChecked());
+    enterAccount(QStringLiteral("Work"));
+    find<QPushButton>("AdvGlowButton1_Mail")->click();
+    enterAccount(QStringLiteral("Home"));
+    find<QPushButton>("AdvGlowButton1_Mail")->click();
+    const QString path = m_shell->dataFolder().path(u"Mail.dat");
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFile(path).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(m_page->accounts().accountCount(), 2);
+    QCOMPARE(grid->model()->data(grid->model()->index(0, 0)).toString(), QStringLiteral("Home"));
+    QVERIFY(grid->isColumnHidden(3)); // the password
+
+    // Choosing an account copies it into the edits.
+    m_page->findChild<QLineEdit*>(QStringLiteral("Edit6_Mail"))->clear();
+    m_page->accounts().table().setCurrentCell(0, 2);
+    m_page->chooseAccount(0, 2);
+    QCOMPARE(find<QLineEdit>("Edit6_Mail")->text(), QStringLiteral("Work"));
+    QCOMPARE(find<QLabel>("Label2_Mail")->text(), QStringLiteral("0"));
+
+    setEdit("Edit6_Mail", QStringLiteral("Alpha"));
+    find<QPushButton>("AdvGlowButton2_Mail")->click();
+    QCOMPARE(m_page->accounts().account(1).name, QStringLiteral("Alpha"));
+
+    m_page->accounts().table().setCurrentCell(0, 1);
+    find<QPushButton>("AdvGlowButton3_Mail")->click();
+    QCOMPARE(m_page->accounts().accountCount(), 1);
+    QVERIFY(find<QLineEdit>("Edit6_Mail")->text().isEmpty());
+
+    mail::MailAccountBook reread;
+    QVERIFY(reread.load(path));
+    QCOMPARE(reread.account(1).name, QStringLiteral("Home"));
+    QVERIFY(boxes.isEmpty());
+}
+
+void PopMailPageTest::getMailListsEveryHeader_data() {
+    QTest::addColumn<bool>("tls");
+    QTest::addRow("STLS on the plain port") << false;
+    QTest::addRow("TLS from the first byte") << true;
+}
+
+void PopMailPageTest::getMailListsEveryHeader() {
+    QFETCH(bool, tls);
+    enterAccount(QStringLiteral("alice"), tls);
+    find<QPushButton>("AdvGlow_Get1_Mail")->click();
+    QVERIFY(m_page->mailbox().isBusy());
+    QVERIFY(!find<QPushButton>("AdvGlow_Get1_Mail")->isEnabled());
+    // A timer tick while the check runs is skipped.
+    m_page->getMail();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->mailbox().isBusy(), 20000);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(listedRows(), 5);
+    auto* model = find<QTreeView>("lvHeaders")->model();
+    QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Byte(s)"));
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("Plain hello"));
+    QCOMPARE(model->data(model->index(0, 1)).toString(),
+             QStringLiteral("Alice Example <alice@example.org>"));
+    QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("November   2023"));
+    QCOMPARE(model->data(model->index(0, 3)).toString(), QStringLiteral("457"));
+    QCOMPARE(model->data(model->index(0, 0), gui::HeaderListModel::IconIndexRole).toInt(), 5);
+    QCOMPARE(find<QLabel>("Label2_Mail")->text(), QStringLiteral("5"));
+    QCOMPARE(find<QLabel>("StatusBar2_MailPanel0")->text(), QStringLiteral("5"));
+
+    m_page->headerClicked(model->index(2, 0));
+    QCOMPARE(find<QLabel>("StatusBar2_MailPanel1")->text(), QStringLiteral("dave@example.org"));
+    QVERIFY(find<QWidget>("AdvToolPanel1_Mail")->isHidden());
+}
+
+void PopMailPageTest::openShowsFieldsTextAndAttachments() {
+    enterAccount(QStringLiteral("alice"));
+    getMailAndWait(5);
+    openRow(0);
+    QCOMPARE(find<QLabel>("From_Mail")->text(),
+             QStringLiteral("Alice Example <alice@example.org>"));
+    QCOMPARE(find<QLabel>("Recipients_Mail")->text(),
+             QStringLiteral("Bob Example <bob@example.org>, carol@example.org"));
+    QCOMPARE(find<QLabel>("Cc_Mail")->text(), QStringLiteral("Dave <dave@example.org>"));
+    QCOMPARE(find<QLabel>("Subject_Mail")->text(), QStringLiteral("Plain hello"));
+    QCOMPARE(find<QLabel>("Date_Mail")->text(),
+             QDateTime(QDate(2023, 11, 14), QTime(10, 0), Qt::UTC)
+                 .toLocalTime()
+                 .toString(QStringLiteral("dd MMM yyyy hh:mm:ss")));
+    QCOMPARE(find<QLabel>("Receipt_Mail")->text(), QStringLiteral("alice@example.org"));
+    QCOMPARE(find<QLabel>("Organization_Mail")->text(), QStringLiteral("Example Org"));
+    QCOMPARE(find<QLabel>("Priority_Mail")->text(), QStringLiteral("1"));
+    QCOMPARE(find<QPlainTextEdit>("AdvMemo1_Mail")->toPlainText(),
+             QStringLiteral("Hello Bob,\nthis is a plain message.\n"));
+    QVERIFY(find<QWidget>("pnlAttachments")->isHidden());
+    QCOMPARE(find<QLabel>("StatusBar2_MailPanel0")->text().size(), 16); // the message's UIDL
+
+    openRow(2);
+    QVERIFY(!find<QWidget>("pnlAttachments")->isHidden());
+    auto* parts = find<QTreeWidget>("lvMessageParts");
+    QCOMPARE(parts->headerItem()->text(0), QStringLiteral("Fille Name"));
+    QCOMPARE(parts->topLevelItemCount(), 1);
+    QCOMPARE(parts->topLevelItem(0)->text(0), QStringLiteral("notes.txt"));
+    QCOMPARE(parts->topLevelItem(0)->text(1), QStringLiteral("text/plain"));
+    QCOMPARE(find<QLabel>("Label1_Mail")->text(), QStringLiteral("1"));
+
+    openRow(4);
+    QCOMPARE(find<QLabel>("Subject_Mail")->text(), QString::fromUtf8("Grüße"));
+    QCOMPARE(find<QPlainTextEdit>("AdvMemo1_Mail")->toPlainText().trimmed(),
+             QString::fromUtf8("Grüße aus Köln"));
+}
+
+void PopMailPageTest::htmlFileHoldsTheShownText() {
+    enterAccount(QStringLiteral("alice"));
+    getMailAndWait(5);
+    openRow(1);
+    auto* pager = find<QTabWidget>("AdvOfficePager1_Mail");
+    QCOMPARE(pager->tabText(pager->currentIndex()), QStringLiteral("Web"));
+    auto* web = find<gui::MailWebView>("z1mail");
+    const QString html = m_shell->dataFolder().path(u"Mail.html");
+    QCOMPARE(web->url(), QUrl::fromLocalFile(html));
+    QVERIFY(!web->engineStarted()); // started only when the page is on screen
+    QFile file(html);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    QVERIFY(written.contains(QStringLiteral("<p>Second text part</p>")));
+    QVERIFY(!written.contains(QStringLiteral("First text part")));
+    file.close();
+
+    // A plain message is shown as text, not read as markup; a pager change writes it again.
+    openRow(0);
+    QFile::remove(html);
+    pager->setCurrentIndex(0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString plain = QString::fromUtf8(file.readAll());
+    QVERIFY(plain.contains(QStringLiteral("<pre")));
+    QVERIFY(plain.contains(QStringLiteral("this is a plain message.")));
+}
+
+void PopMailPageTest::markAndDisconnectKeepsTheMessage() {
+    enterAccount(QStringLiteral("bob"));
+    getMailAndWait(5);
+    auto* list = find<QTreeView>("lvHeaders");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    find<QToolButton>("AdvToolBarMenuButton18_Mail")->click();
+    QVERIFY(waitIdle());
+    QCOMPARE(list->model()->rowCount(), 5); // the item stays in the list
+    QCOMPARE(list->model()->index(0, 0).data(gui::HeaderListModel::IconIndexRole).toInt(), 3);
+    find<QToolButton>("AdvToolBarMenuButton20_Mail")->click();
+    QVERIFY(waitIdle());
+    QVERIFY(!m_page->mailbox().isConnected());
+    QCOMPARE(list->model()->index(0, 0).data(gui::HeaderListModel::IconIndexRole).toInt(), 5);
+    getMailAndWait(5);
+}
+
+void PopMailPageTest::markAndGetMailRemovesTheMessage() {
+    enterAccount(QStringLiteral("carol"));
+    getMailAndWait(5);
+    auto* list = find<QTreeView>("lvHeaders");
+    list->setCurrentIndex(list->model()->index(1, 0));
+    m_page->markForDeletion();
+    QVERIFY(waitIdle());
+    getMailAndWait(4);
+    QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("With attachment"));
+}
+
+void PopMailPageTest::hostileAttachmentNameIsSavedInsideTheFolder() {
+    enterAccount(QStringLiteral("alice"));
+    getMailAndWait(5);
+    openRow(3);
+    QStringList proposed;
+    gui::PopMailPage::setSaveFileChooserForTests([&](QWidget*, const QString& path) {
+        proposed << path;
+        return path;
+    });
+    find<QToolButton>("Attach123")->click();
+    QCOMPARE(proposed.size(), 1);
+    const QString expected = QDir(m_page->attachmentFolder()).filePath(QStringLiteral("bashrc"));
+    QCOMPARE(proposed.first(), expected);
+    QVERIFY(m_page->attachmentFolder().startsWith(m_dir->path()));
+    QFile saved(expected);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("echo owned\n"));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral(".bashrc"))));
+
+    // Saving again proposes a free name instead of replacing the first file.
+    auto* parts = find<QTreeWidget>("lvMessageParts");
+    parts->topLevelItem(0)->setSelected(true);
+    find<QPushButton>("Atach1")->click();
+    QCOMPARE(proposed.last(),
+             QDir(m_page->attachmentFolder()).filePath(QStringLiteral("bashrc (2)")));
+}
+
+void PopMailPageTest::failuresAreShownAndThePageStaysUsable_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("wrong password") << "wrong" << 0 << "Authentication failed";
+    QTest::addRow("server not there") << "secret" << 1 << "connect";
+    QTest::addRow("port not a number") << "secret" << -1 << "not a number";
+}
+
+void PopMailPageTest::failuresAreShownAndThePageStaysUsable() {
+    QFETCH(QString, password);
+    QFETCH(int, port);
+    QFETCH(QString, expected);
+    enterAccount(QStringLiteral("grace"));
+    setEdit("Edit3_Mail", password);
+    if (port > 0)
+        setEdit("Edit4_Mail", QString::number(port));
+    else if (port < 0)
+        setEdit("Edit4_Mail", QStringLiteral("pop"));
+    find<QPushButton>("AdvGlow_Get1_Mail")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 20000);
+    QVERIFY(waitIdle());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(expected, Qt::CaseInsensitive), qPrintable(boxes.first()));
+    QCOMPARE(listedRows(), 0);
+    QVERIFY(find<QPushButton>("AdvGlow_Get1_Mail")->isEnabled());
+    boxes.clear();
+    enterAccount(QStringLiteral("grace"));
+    getMailAndWait(5);
+}
+
+void PopMailPageTest::activatingTheMainWindowEmptiesTheList() {
+    enterAccount(QStringLiteral("alice"));
+    getMailAndWait(5);
+    Q_EMIT m_shell->mainWindowActivated();
+    QCOMPARE(listedRows(), 0);
+    QVERIFY(m_page->mailbox().isConnected()); // the session stays
+}
+
+void PopMailPageTest::periodicCheckRunsEveryThirtySeconds() {
+    auto* timer = m_page->findChild<QTimer*>(QStringLiteral("Timer1z"));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    find<QCheckBox>("AdvOfficeCheckBox_Check")->setChecked(true);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 30000);
+    QVERIFY(find<QWidget>("AdvToolPanel1_Mail")->isHidden());
+    find<QCheckBox>("AdvOfficeCheckBox_Check")->setChecked(false);
+    QVERIFY(!timer->isActive());
+}
+
+QTEST_MAIN(PopMailPageTest)
+#include "pop_mail_page_test.moc"

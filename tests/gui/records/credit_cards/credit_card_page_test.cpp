@@ -1,0 +1,244 @@
+#include "gui/records/credit_cards/credit_card_page.h"
+#include "gui/records/passwords/password_page.h"
+#include "gui/shell/basic_shell_context.h"
+#include "gui/shell/shell_actions.h"
+#include "gui/widgets/desktop_open.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/record_table_model.h"
+#include "gui/widgets/record_table_view.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace norvane;
+using records::KdfLimits;
+
+namespace {
+
+QStringList g_messages;
+void recordMessage(const QString& kind, const QString& text) {
+    g_messages << kind + QStringLiteral(": ") + text;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The credit card page offscreen, with the vault page beside it on one host window as in the
+// program, so the two password panels share their parent.
+class CreditCardPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<gui::BasicShellContext> m_shell;
+    gui::CreditCardPage* m_page = nullptr;
+    gui::PasswordPage* m_vaultPage = nullptr;
+
+    template <typename T> T* find(const char* name) {
+        T* w = m_window->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    bool contentShown() { return find<QLabel>("Credit_Card_Locked")->isHidden(); }
+
+    void build() {
+        m_window.reset();
+        m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1400, 900);
+        m_shell->setMainWindow(m_window.get());
+        m_vaultPage = new gui::PasswordPage(*m_shell, m_window.get(), KdfLimits::minimum());
+        m_page = new gui::CreditCardPage(*m_shell, m_window.get(), KdfLimits::minimum());
+        m_page->resize(1300, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        for (const auto& file : m_shell->allStoredFiles())
+            if (file.load)
+                QVERIFY(file.load(m_dir->filePath(file.relativePath)));
+    }
+
+    void unlock(const QString& password, bool first) {
+        QVERIFY(m_shell->triggerAction(gui::actions::OpenCreditCardPanel, QPoint(330, 300)));
+        if (first) {
+            find<QLineEdit>("Memo2a")->setText(password);
+            find<QLineEdit>("Memo3a")->setText(password);
+            click("Button2a");
+        } else {
+            find<QLineEdit>("Credit_PAss")->setText(password);
+            click("Button6");
+        }
+    }
+
+    void fillCard(const QString& name) {
+        for (int c = 0; c < 14; ++c) {
+            const char* field = records::CreditCardBook::kColumns[c].field;
+            if (c == 8)
+                find<QComboBox>(field)->setEditText("Visa");
+            else
+                find<QLineEdit>(field)->setText(QStringLiteral("%1%2").arg(name).arg(c));
+        }
+        find<QPlainTextEdit>("CrediMemo")->setPlainText("line one\nline two");
+    }
+
+    void clickCell(int column, int tableRow) {
+        auto* view = find<gui::RecordTableView>("Credit_Stringgrid");
+        const QModelIndex index =
+            view->recordModel()->index(view->recordModel()->modelRow(tableRow), column);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("NORVANE_SKIP_DIALOGS", "1");
+        gui::setMessageBoxHookForTests(recordMessage);
+        gui::setDesktopOpenHandlerForTests(
+            [](const QUrl& url) { g_messages << QStringLiteral("open: ") + url.toLocalFile(); });
+    }
+
+    void init() {
+        g_messages.clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        build();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void panelsAreFloatingPanelsOfTheMainWindow() {
+        QVERIFY(m_shell->triggerAction(gui::actions::OpenPasswordPanel, QPoint(330, 300)));
+        auto* vaultPanel = find<QWidget>("Password_Enter");
+        QCOMPARE(vaultPanel->parentWidget(), m_window.get());
+        QVERIFY(vaultPanel->isVisible());
+        QVERIFY(m_shell->triggerAction(gui::actions::OpenCreditCardPanel, QPoint(330, 200)));
+        auto* panel = find<QWidget>("Credit_Password");
+        QCOMPARE(panel->parentWidget(), m_window.get());
+        QCOMPARE(panel->pos(), QPoint(330, 200));
+        QVERIFY(!vaultPanel->isVisible());
+        // A new folder has no password yet: change mode with its own texts.
+        QCOMPARE(find<QLabel>("Label76")->text(), QStringLiteral("Change your password"));
+        QVERIFY(find<QLineEdit>("Memo2a")->isVisibleTo(panel));
+        QVERIFY(!find<QLineEdit>("Credit_PAss")->isVisibleTo(panel));
+        // Opening the vault's panel hides this one.
+        QVERIFY(m_shell->triggerAction(gui::actions::OpenPasswordPanel, QPoint(330, 300)));
+        QVERIFY(!panel->isVisible());
+    }
+
+    void wrongAndRightPassword() {
+        unlock("cards", true);
+        QVERIFY(contentShown());
+        build();
+        unlock("Cards", false);
+        QCOMPARE(g_messages, QStringList{"error: Incorrect password "});
+        QVERIFY(!contentShown());
+        unlock("cards", false);
+        QVERIFY(contentShown());
+        QCOMPARE(m_shell->shownPages().last(), QStringLiteral("Credit_Card"));
+    }
+
+    void fieldsAndPreview() {
+        unlock("cards", true);
+        QCOMPARE(find<QLineEdit>("c1")->maxLength(), 20);
+        QCOMPARE(find<QLineEdit>("c5")->maxLength(), 7);
+        QCOMPARE(find<QLineEdit>("c13")->maxLength(), 3);
+        QCOMPARE(find<QLineEdit>("c14")->maxLength(), 4);
+        QCOMPARE(find<QComboBox>("c9")->count(), 7);
+        QCOMPARE(find<QLabel>("AdvSmoothLabel4")->text(), QStringLiteral("Bank Name"));
+        QCOMPARE(find<QLabel>("AdvSmoothLabel6")->text(), QStringLiteral("12/14"));
+        QCOMPARE(find<QLabel>("AdvSmoothLabel7")->text(), QStringLiteral("CARD HOLDER"));
+
+        QTest::keyClicks(find<QLineEdit>("c8"), "First Bank");
+        QTest::keyClicks(find<QLineEdit>("c10"), "JANE DOE");
+        QTest::keyClicks(find<QLineEdit>("c11"), "4111 1111 1111 1111");
+        QTest::keyClicks(find<QLineEdit>("c12"), "09/29");
+        QCOMPARE(find<QLabel>("AdvSmoothLabel4")->text(), QStringLiteral("First Bank"));
+        QCOMPARE(find<QLabel>("AdvSmoothLabel7")->text(), QStringLiteral("JANE DOE"));
+        QCOMPARE(find<QLabel>("AdvSmoothLabel5")->text(), QStringLiteral("4111 1111 1111 1111"));
+        QCOMPARE(find<QLabel>("AdvSmoothLabel6")->text(), QStringLiteral("09/29"));
+    }
+
+    void addEditDeleteAndClicks() {
+        unlock("cards", true);
+        fillCard("a");
+        click("Credit1");
+        QCOMPARE(g_messages.last(),
+                 QStringLiteral("confirmation: Confirmation, You have added a new credit card to "
+                                "your list."));
+        fillCard("b");
+        click("Credit1");
+        auto& table = m_page->book().table();
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(table.cell(14, 1), QStringLiteral("line one\r\nline two"));
+        QCOMPARE(table.cell(8, 2), QStringLiteral("Visa"));
+
+        clickCell(0, 1);
+        QCOMPARE(find<QLineEdit>("c1")->text(), QStringLiteral("a0"));
+        QCOMPARE(find<QPlainTextEdit>("CrediMemo")->toPlainText(),
+                 QStringLiteral("line one\nline two"));
+
+        find<QLineEdit>("c1")->setText("edited");
+        click("Credit2");
+        QCOMPARE(table.cell(0, 1), QStringLiteral("edited"));
+        QCOMPARE(g_messages.last(),
+                 QStringLiteral("confirmation: Confirmation, You have changed your credit card "
+                                "info"));
+
+        // An empty cell leaves the fields as they are.
+        table.setCell(3, 2, QString());
+        clickCell(3, 2);
+        QCOMPARE(find<QLineEdit>("c1")->text(), QStringLiteral("edited"));
+
+        clickCell(0, 2);
+        click("Credit3");
+        QCOMPARE(table.rowCount(), 2);
+        QVERIFY(find<QLineEdit>("c1")->text().isEmpty());
+        QVERIFY(find<QPlainTextEdit>("CrediMemo")->toPlainText().isEmpty());
+        QCOMPARE(find<QComboBox>("c9")->count(), 7); // the choices stay
+        QVERIFY(!fileBytes(m_dir->filePath("CreditCard.dat")).contains("edited"));
+    }
+
+    void saveAsHtmlWritesAndOpensThePage() {
+        unlock("cards", true);
+        fillCard("a");
+        click("Credit1");
+        click("Credit4");
+        const QString path = m_dir->filePath("Credit_Cards.html");
+        QCOMPARE(g_messages.mid(g_messages.size() - 2),
+                 QStringList({"confirmation: Confirmation, You have saved your file as HTML",
+                              "open: " + path}));
+        QVERIFY(fileBytes(path).contains("a10"));
+        QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+    }
+
+    void changePasswordNeedsMatchingFields() {
+        unlock("old", true);
+        click("Credit5");
+        find<QLineEdit>("Memo2a")->setText("new");
+        find<QLineEdit>("Memo3a")->setText("other");
+        click("Button2a");
+        QVERIFY(g_messages.last().contains("differ"));
+        find<QLineEdit>("Memo2a")->setText("new");
+        find<QLineEdit>("Memo3a")->setText("new");
+        click("Button2a");
+        build();
+        unlock("new", false);
+        QVERIFY(contentShown());
+    }
+};
+
+QTEST_MAIN(CreditCardPageTest)
+#include "credit_card_page_test.moc"

@@ -1,0 +1,319 @@
+#include "gui/records/passwords/password_page.h"
+#include "gui/records/passwords/secure_password_panel.h"
+#include "gui/shell/basic_shell_context.h"
+#include "gui/shell/shell_actions.h"
+#include "gui/widgets/desktop_open.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/record_table_model.h"
+#include "gui/widgets/record_table_view.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolBox>
+#include <QtTest>
+
+using namespace norvane;
+using records::KdfLimits;
+
+namespace {
+
+QStringList g_messages;
+void recordMessage(const QString& kind, const QString& text) {
+    g_messages << kind + QStringLiteral(": ") + text;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The vault page offscreen over a temporary data folder, without a main window.
+class PasswordPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<gui::BasicShellContext> m_shell;
+    std::unique_ptr<gui::PasswordPage> m_page;
+
+    template <typename T> T* find(const char* name) {
+        T* w = m_page->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    bool contentShown() { return find<QLabel>("Passwords_Locked")->isHidden(); }
+
+    void build() {
+        m_page.reset();
+        m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
+        m_page = std::make_unique<gui::PasswordPage>(*m_shell, nullptr, KdfLimits::minimum());
+        m_page->resize(1000, 800);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        for (const auto& file : m_shell->allStoredFiles())
+            if (file.load)
+                QVERIFY(file.load(m_dir->filePath(file.relativePath)));
+    }
+
+    void openPanel(QPoint at = {330, 300}) {
+        QVERIFY(m_shell->triggerAction(gui::actions::OpenPasswordPanel, at));
+    }
+
+    void unlockWithNewPassword(const QString& password) {
+        openPanel();
+        find<QLineEdit>("Memo2")->setText(password);
+        find<QLineEdit>("Memo3")->setText(password);
+        click("Button2");
+        QVERIFY(contentShown());
+    }
+
+    void clickCell(int column, int tableRow) {
+        auto* view = find<gui::RecordTableView>("Stringgrid_Pass");
+        const QModelIndex index =
+            view->recordModel()->index(view->recordModel()->modelRow(tableRow), column);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+
+    void fill(const QStringList& fields, const QString& comment) {
+        const char* names[] = {"Pass11", "Pass12", "Pass13", "Pass14", "Pass15"};
+        for (int i = 0; i < 5; ++i)
+            find<QLineEdit>(names[i])->setText(fields.value(i));
+        find<QPlainTextEdit>("Pass_Memo1")->setPlainText(comment);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("NORVANE_SKIP_DIALOGS", "1");
+        gui::setMessageBoxHookForTests(recordMessage);
+        gui::setDesktopOpenHandlerForTests(
+            [](const QUrl& url) { g_messages << QStringLiteral("open: ") + url.toString(); });
+    }
+
+    void init() {
+        g_messages.clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        build();
+    }
+
+    void cleanup() { m_page.reset(); }
+
+    void firstOpeningChoosesAPassword() {
+        openPanel({330, 200});
+        auto* panel = m_page->passwordPanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->pos(), QPoint(330, 200));
+        QCOMPARE(panel->objectName(), QStringLiteral("Password_Enter"));
+        QVERIFY(panel->isChangeMode());
+        for (const char* shown : {"Label55", "Memo2", "Label54", "Memo3", "Button2", "Button4"})
+            QVERIFY2(find<QWidget>(shown)->isVisibleTo(panel), shown);
+        for (const char* hidden : {"Label56", "Edit16", "Button5"})
+            QVERIFY2(!find<QWidget>(hidden)->isVisibleTo(panel), hidden);
+
+        find<QLineEdit>("Memo2")->setText("one");
+        find<QLineEdit>("Memo3")->setText("two");
+        click("Button2");
+        QVERIFY(panel->isVisible());
+        QVERIFY(g_messages.join('\n').contains("differ"));
+        QVERIFY(!QFile::exists(m_dir->filePath("Password.ini")));
+        QVERIFY(!contentShown());
+
+        find<QLineEdit>("Memo2")->setText("vault");
+        find<QLineEdit>("Memo3")->setText("vault");
+        click("Button2");
+        QVERIFY(!panel->isVisible());
+        QVERIFY(contentShown());
+        QCOMPARE(m_shell->shownPages().last(), QStringLiteral("Passwords"));
+        QVERIFY(fileBytes(m_dir->filePath("Password.ini")).startsWith("$argon2id$"));
+    }
+
+    void entryMode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("right password") << "vault" << true;
+        QTest::addRow("wrong case") << "Vault" << false;
+        QTest::addRow("empty") << "" << false;
+    }
+
+    void entryMode() {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        unlockWithNewPassword("vault");
+        fill({"Bank", "me", "1", "pw", "https://bank.example"}, "note");
+        click("Pass_Add1");
+        build(); // next start
+        g_messages.clear();
+
+        openPanel();
+        auto* panel = m_page->passwordPanel();
+        QVERIFY(!panel->isChangeMode());
+        QVERIFY(find<QLineEdit>("Edit16")->isVisibleTo(panel));
+        QVERIFY(!find<QLineEdit>("Memo2")->isVisibleTo(panel));
+        QVERIFY(find<QLineEdit>("Edit16")->text().isEmpty());
+        QCOMPARE(m_page->vault().table().cell(0, 1), QString()); // nothing read yet
+
+        find<QLineEdit>("Edit16")->setText(typed);
+        click("Button5");
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(contentShown(), opens);
+        if (opens) {
+            QCOMPARE(m_page->vault().table().cell(0, 1), QStringLiteral("Bank"));
+            QVERIFY(g_messages.isEmpty());
+        } else {
+            QCOMPARE(g_messages, QStringList{"error: Incorrect password "});
+            QCOMPARE(m_page->vault().table().cell(0, 1), QString());
+        }
+    }
+
+    void addEditDeleteAndTableEvents() {
+        unlockWithNewPassword("vault");
+        click("Pass_New");
+        auto* add = find<QWidget>("Password_Add");
+        QVERIFY(add->isVisible());
+        QCOMPARE(find<QLineEdit>("Pass14")->echoMode(), QLineEdit::Password);
+        QCOMPARE(find<QToolBox>("AdvToolPanelTab8")->currentWidget()->objectName(),
+                 QStringLiteral("AdvToolPanel16"));
+
+        fill({"Bank", "me", "", "pw1", "https://bank.example"}, "first\nsecond");
+        QCOMPARE(find<QPlainTextEdit>("rc")->toPlainText(), QStringLiteral("first\nsecond"));
+        click("Pass_Add1");
+        QCOMPARE(g_messages.last(),
+                 QStringLiteral("confirmation: Confirmation, You have added a new password to "
+                                "your list."));
+        QVERIFY(!add->isVisible()); // the cells changed
+        fill({"Mail", "you", "7", "pw2", "mail.example"}, "");
+        // The add panel comes back when its tool panel slides out again.
+        find<QToolBox>("AdvToolPanelTab8")->setCurrentIndex(1);
+        find<QToolBox>("AdvToolPanelTab8")->setCurrentIndex(0);
+        QVERIFY(add->isVisible());
+        click("Pass_Add1");
+        auto& table = m_page->vault().table();
+        QCOMPARE(table.rowCount(), 3);
+
+        // A click on a filled cell copies the row into the fields and the information memo.
+        clickCell(0, 1);
+        QCOMPARE(find<QLineEdit>("Pass11")->text(), QStringLiteral("Bank"));
+        QCOMPARE(find<QPlainTextEdit>("Pass_Memo1")->toPlainText(),
+                 QStringLiteral("first\nsecond"));
+        const QString info = find<QPlainTextEdit>("AdvMemo5_Paswords")->toPlainText();
+        QVERIFY(info.startsWith("Title:       Bank\nUser Name:   me\n"));
+        QCOMPARE(find<QToolBox>("AdvToolPanelTab8")->currentWidget()->objectName(),
+                 QStringLiteral("AdvToolPanel21"));
+
+        // A click on an empty cell leaves the fields and the memo as they were.
+        clickCell(2, 1);
+        QCOMPARE(find<QLineEdit>("Pass11")->text(), QStringLiteral("Bank"));
+        QCOMPARE(find<QPlainTextEdit>("AdvMemo5_Paswords")->toPlainText(), info);
+
+        // Edit writes the fields into the current row.
+        clickCell(0, 2);
+        find<QLineEdit>("Pass11")->setText("Post");
+        click("Pass_edit1");
+        QCOMPARE(table.cell(0, 2), QStringLiteral("Post"));
+        QCOMPARE(g_messages.last(),
+                 QStringLiteral("confirmation: Confirmation, You have changed your password info"));
+
+        // Show and hide the password.
+        click("Pass_show");
+        QCOMPARE(find<QLineEdit>("Pass14")->echoMode(), QLineEdit::Normal);
+        click("Pass_hide");
+        QCOMPARE(find<QLineEdit>("Pass14")->echoMode(), QLineEdit::Password);
+
+        // Delete removes the current row at once, clears the fields and saves.
+        clickCell(0, 1);
+        click("Pass_show");
+        click("Pass_delete");
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.cell(0, 1), QStringLiteral("Post"));
+        QVERIFY(find<QLineEdit>("Pass11")->text().isEmpty());
+        QCOMPARE(find<QLineEdit>("Pass14")->echoMode(), QLineEdit::Password);
+        QVERIFY(!fileBytes(m_dir->filePath("Passwords.dat")).contains("Post"));
+
+        // Launch hands the address to the desktop; the print preview opens nothing under tests.
+        find<QLineEdit>("Pass15")->setText("https://bank.example/login");
+        click("Pass_Launch");
+        QCOMPARE(g_messages.last(), QStringLiteral("open: https://bank.example/login"));
+        click("Pass_PrintP");
+    }
+
+    void generatorButtons() {
+        unlockWithNewPassword("vault");
+        auto* rc = find<QPlainTextEdit>("rc");
+        QVERIFY(find<QCheckBox>("CheckBox1")->isChecked());
+        QCOMPARE(find<QSpinBox>("SpinEdit1")->value(), 10);
+        QCOMPARE(find<QSpinBox>("SpinEdit2")->value(), 16);
+
+        find<QSpinBox>("SpinEdit1")->setValue(30);
+        click("Pass_gen2");
+        const QStringList lines = rc->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 16);
+        for (const QString& line : lines)
+            QCOMPARE(line.size(), 25);
+
+        find<QSpinBox>("SpinEdit1")->setValue(3);
+        find<QCheckBox>("CheckBox1")->setChecked(false);
+        find<QCheckBox>("CheckBox4")->setChecked(true);
+        click("Pass_gen3");
+        for (const QString& line : rc->toPlainText().split('\n'))
+            QVERIFY(QRegularExpression("\\A[A-Ya-z][0-8][A-Ya-z][0-8]\\z").match(line).hasMatch());
+
+        click("Pass_gen1");
+        QCOMPARE(rc->toPlainText().split('\n').first().size(), 3);
+
+        find<QSpinBox>("SpinEdit2")->setValue(0);
+        click("Pass_gen1");
+        QVERIFY(rc->toPlainText().isEmpty());
+    }
+
+    void changePassword() {
+        unlockWithNewPassword("old");
+        click("Change_Pass");
+        auto* panel = m_page->passwordPanel();
+        QVERIFY(panel->isChangeMode());
+        QCOMPARE(panel->pos(), QPoint(330, 300));
+        QVERIFY(find<QLineEdit>("Memo2")->text().isEmpty());
+        find<QLineEdit>("Memo2")->setText("new");
+        find<QLineEdit>("Memo3")->setText("new");
+        click("Button2");
+        QVERIFY(contentShown());
+
+        build();
+        openPanel();
+        find<QLineEdit>("Edit16")->setText("old");
+        click("Button5");
+        QVERIFY(!contentShown());
+        openPanel();
+        find<QLineEdit>("Edit16")->setText("new");
+        click("Button5");
+        QVERIFY(contentShown());
+    }
+
+    void shutdownWritesOnlyWhileUnlocked() {
+        unlockWithNewPassword("vault");
+        fill({"Bank"}, "");
+        click("Pass_Add1");
+        const QString dat = m_dir->filePath("Passwords.dat");
+        const QByteArray sealed = fileBytes(dat);
+        openPanel(); // locks again
+        QVERIFY(!contentShown());
+        for (const auto& file : m_shell->storedFiles("Passwords.dat"))
+            QVERIFY(file.save(dat));
+        QCOMPARE(fileBytes(dat), sealed);
+        QCOMPARE(m_page->vault().table().cell(0, 1), QString());
+        QVERIFY(m_shell->storedFiles("Passwords.dat").first().load == nullptr);
+    }
+};
+
+QTEST_MAIN(PasswordPageTest)
+#include "password_page_test.moc"
