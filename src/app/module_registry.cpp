@@ -5,6 +5,7 @@
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
@@ -15,7 +16,7 @@ namespace norvane::app {
 const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
         {0, "Calendar", "Calendar", &gui::CalendarPage::create},
-        {1, "Contacts", "Contacts", nullptr},
+        {1, "Contacts", "Contacts", &gui::ContactBookPage::create},
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
         {4, "Movie_Collection", "Movie Collection", nullptr},

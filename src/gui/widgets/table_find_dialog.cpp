@@ -1,5 +1,6 @@
 #include "gui/widgets/table_find_dialog.h"
 
+#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_view.h"
 #include "storage/record_table.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace norvane::gui {
 
@@ -78,6 +80,15 @@ void TableFindDialog::setReplaceText(const QString& text) {
         m_replace->setText(text);
 }
 
+void TableFindDialog::setMessageTexts(const QString& notFound, const QString& noMore) {
+    m_notFoundText = notFound;
+    m_noMoreText = noMore;
+}
+
+void TableFindDialog::setReplaceQuestion(const QString& question) {
+    m_replaceQuestion = question;
+}
+
 void TableFindDialog::setStatus(const QString& text) {
     m_status->setText(text);
 }
@@ -90,8 +101,22 @@ bool TableFindDialog::findNext() {
         *table, m_find->text(), table->currentColumn(), table->currentRow(), options());
     if (!at.isValid()) {
         setStatus(QStringLiteral("\"%1\" was not found.").arg(m_find->text()));
+        if (m_foundBefore && !m_noMoreText.isEmpty())
+            showConfirmation(this, m_noMoreText + m_find->text());
+        else if (!m_notFoundText.isEmpty())
+            showConfirmation(this, m_notFoundText);
+        m_foundBefore = false;
         return false;
     }
+    // The search went round past the last match and starts over from the top.
+    const bool wrapped = options().backwards
+                             ? std::make_pair(at.row, at.column) >=
+                                   std::make_pair(table->currentRow(), table->currentColumn())
+                             : std::make_pair(at.row, at.column) <=
+                                   std::make_pair(table->currentRow(), table->currentColumn());
+    if (wrapped && m_foundBefore && !m_noMoreText.isEmpty())
+        showConfirmation(this, m_noMoreText + m_find->text());
+    m_foundBefore = true;
     // A narrowed list may hide the match; show every row again so the match can be shown.
     if (!table->isRowVisible(at.row))
         table->NarrowRows(QString(), -1);
@@ -105,6 +130,13 @@ bool TableFindDialog::replaceCurrent() {
     storage::RecordTable* table = m_view ? m_view->recordTable() : nullptr;
     if (!table || !m_replace)
         return false;
+    if (!m_replaceQuestion.isEmpty() &&
+        collections::cellMatches(table->cell(table->currentColumn(), table->currentRow()),
+                                 m_find->text(), options()) &&
+        !askYesNo(this, windowTitle(), m_replaceQuestion)) {
+        findNext();
+        return false;
+    }
     const bool done =
         collections::replaceInCell(*table, table->currentColumn(), table->currentRow(),
                                    m_find->text(), m_replace->text(), options());

@@ -24,6 +24,13 @@ public:
     void setFindText(const QString& text);
     void setReplaceText(const QString& text);
 
+    // Pages whose users know the grid's own dialog messages show them in a message box: the
+    // first text when nothing matches at all, the second (followed by the searched text) when
+    // earlier matches were found but no further one; with a question set, each single replace
+    // asks it first.
+    void setMessageTexts(const QString& notFound, const QString& noMore);
+    void setReplaceQuestion(const QString& question);
+
     // The buttons' work, callable from tests.
     bool findNext();
     bool replaceCurrent();
@@ -42,6 +49,10 @@ private:
     QCheckBox* m_wholeCell = nullptr;
     QCheckBox* m_backwards = nullptr;
     QLabel* m_status = nullptr;
+    QString m_notFoundText;
+    QString m_noMoreText;
+    QString m_replaceQuestion;
+    bool m_foundBefore = false;
 };
 
 } // namespace norvane::gui

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "contacts/contact_book/contact_book.h"
+#include "storage/html_export.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QToolButton;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
+class QSpinBox;
+
+namespace norvane::gui {
+
+class ContactCardPanel;
+class ContactDetailTabs;
+class ContactEditPanel;
+class PictureBox;
+class RecordTableView;
+class ShellContext;
+
+// The "Contacts" page: the contact table with its views of the chosen contact, the "Add
+// Contacts" panel, search, sort, import, export and printing of the summary.
+class ContactBookPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ContactBookPage(ShellContext& shell, QWidget* parent = nullptr);
+    static QWidget* create(ShellContext& shell, QWidget* parent);
+
+    contacts::ContactBook& book() { return m_book; }
+    QMenu* contactMenu() const { return m_menu; }
+    QWidget* sidePanel() const { return m_side; }
+
+    // The handlers, callable from tests.
+    void selectRow(int column, int row);
+    void showCard(int row);
+    void addContact();
+    void editContact();
+    void deleteContactMenu();
+    void deleteContactBlock();
+    void clearFields();
+    void clearAllRows();
+    void wipeTables();
+    void showSortPanel();
+    void sortContacts();
+    void importContacts(contacts::ImportForm form);
+    void exportCsv();
+    void exportHtml();
+    void exportCurrentContactHtml();
+    // Prints `Memo1`; without a printer the print dialog asks for one.
+    void printSummary(QPrinter* printer = nullptr);
+    void choosePanelPicture();
+    void choosePagePicture();
+    void savePicture();
+    void slideOutEditPanel();
+    void openPrintPreview();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildSidePanel();
+    void buildPopup();
+    void registerWithShell();
+    void showThisPage();
+    void hidePrintPreview();
+    void emptySearch();
+    void showOutcome(const contacts::ContactOutcome& out);
+    void afterRowsChanged();
+    QString dataPath(const QString& relative) const;
+
+    ShellContext& m_shell;
+    contacts::ContactBook m_book;
+    storage::HtmlSettings m_htmlSettings;
+
+    RecordTableView* m_view = nullptr;
+    QLabel* m_head = nullptr;
+    ContactDetailTabs* m_details = nullptr;
+    QPlainTextEdit* m_memo = nullptr; // Memo1
+    PictureBox* m_image = nullptr;    // Image2
+    ContactCardPanel* m_card = nullptr;
+    ContactEditPanel* m_editPanel = nullptr;
+    QWidget* m_toolPanel = nullptr; // AdvToolPanel_Contact
+    QWidget* m_searchPanel = nullptr;
+    QToolButton* m_searchToggle = nullptr;
+    QLineEdit* m_search = nullptr;     // Edit14
+    QPlainTextEdit* m_notes = nullptr; // Notes_Food
+    QWidget* m_sortPanel = nullptr;
+    QSpinBox* m_sortColumn = nullptr;
+    QMenu* m_menu = nullptr;
+    QWidget* m_side = nullptr;
+    QPointer<QWidget> m_ownPreview;
+};
+
+} // namespace norvane::gui

@@ -1,0 +1,93 @@
+#include "gui/contacts/contact_book/contact_views.h"
+
+#include "contacts/contact_book/contact_fields.h"
+#include "gui/widgets/picture_box.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace norvane::gui {
+
+using contacts::ContactFields;
+
+ContactDetailTabs::ContactDetailTabs(QWidget* parent) : QTabWidget(parent) {
+    setObjectName(QStringLiteral("AdvOfficePager_ContactViews"));
+    m_detail = new QTableWidget(contacts::ContactColumnCount, 1, this);
+    m_detail->setObjectName(QStringLiteral("AdvStringGrid1_Copy"));
+    m_detail->setVerticalHeaderLabels(ContactFields::detailCaptions());
+    m_detail->horizontalHeader()->hide();
+    m_detail->horizontalHeader()->setStretchLastSection(true);
+    m_detail->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < contacts::ContactColumnCount; ++r)
+        m_detail->setItem(r, 0, new QTableWidgetItem);
+    addTab(m_detail, QStringLiteral("Full Contact Fields"));
+
+    m_summary = new QTableWidget(1, 1, this);
+    m_summary->setObjectName(QStringLiteral("AdvStringGrid1_Copy1"));
+    m_summary->setHorizontalHeaderLabels({QStringLiteral("Contact:")});
+    m_summary->verticalHeader()->hide();
+    m_summary->horizontalHeader()->setStretchLastSection(true);
+    m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_summary->setItem(0, 0, new QTableWidgetItem);
+    m_summary->setRowHeight(0, 200);
+    m_summary->setWordWrap(true);
+    addTab(m_summary, QStringLiteral("Few Contact Fields"));
+}
+
+void ContactDetailTabs::showCells(const QStringList& cells) {
+    for (int r = 0; r < contacts::ContactColumnCount; ++r)
+        m_detail->item(r, 0)->setText(cells.value(r));
+}
+
+void ContactDetailTabs::clearCells() {
+    showCells({});
+}
+
+void ContactDetailTabs::showSummary(const QString& text) {
+    // The summary keeps its lines apart with a lone CR; the grid cell shows them as lines.
+    m_summary->item(0, 0)->setText(QString(text).replace(QChar(13), QLatin1Char('\n')));
+}
+
+void ContactDetailTabs::setCountCaption(const QString& caption) {
+    setTabText(indexOf(m_summary), caption);
+}
+
+ContactCardPanel::ContactCardPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("AdvSmoothPanel1_Cont"));
+    setFrameShape(QFrame::StyledPanel);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("AdvSmoothLabel1_Cont"));
+    QFont big = m_title->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    m_title->setFont(big);
+    m_picture = new PictureBox(this);
+    m_picture->setObjectName(QStringLiteral("Image1_Cont"));
+    m_picture->setFixedSize(120, 140);
+    auto* fields = new QVBoxLayout;
+    for (int i = 1; i <= 13; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1_Cont").arg(i));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_labels.append(label);
+        fields->addWidget(label);
+    }
+    fields->addStretch(1);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_title, 0, 0, 1, 2);
+    layout->addLayout(fields, 1, 0);
+    layout->addWidget(m_picture, 1, 1, Qt::AlignTop);
+}
+
+void ContactCardPanel::showCard(const QString& title, const QStringList& labels,
+                                const QString& picturePath) {
+    m_title->setText(title);
+    for (int i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(labels.value(i));
+    m_picture->showPicture(picturePath);
+}
+
+} // namespace norvane::gui

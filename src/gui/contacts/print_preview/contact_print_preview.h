@@ -1,0 +1,45 @@
+#pragma once
+
+#include "contacts/contact_book/contact_print_layout.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QPrinter;
+
+namespace norvane::gui {
+
+class ShellContext;
+
+// The "Print Preview Contacts" window: hides columns of the contact table that should not be
+// printed, brings them all back, and prints the visible columns with a print preview.
+class ContactPrintPreview : public QWidget {
+    Q_OBJECT
+public:
+    ContactPrintPreview(ShellContext& shell, QWidget* parent = nullptr);
+
+    QComboBox* columnList() const { return m_columns; }
+    contacts::ContactPrintLayout& layout() { return m_layout; }
+
+    void hideColumn(int column);
+    void loadOriginal();
+    // Hides the window and opens the print preview dialog; with a printer given, prints to it
+    // without asking (tests, PDF).
+    void printContacts(QPrinter* printer = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The contact table of the main window, found through its view.
+    storage::RecordTable* contactTable() const;
+
+    ShellContext& m_shell;
+    QComboBox* m_columns = nullptr;
+    contacts::ContactPrintLayout m_layout;
+};
+
+// The window the shell creates at start-up and the page opens from the side panel.
+QWidget* createContactPrintPreview(ShellContext& shell, QWidget* parent);
+
+} // namespace norvane::gui

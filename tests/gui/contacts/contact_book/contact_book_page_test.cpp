@@ -1,0 +1,435 @@
+#include "contacts/contact_book/contact_fields.h"
+#include "gui/contacts/contact_book/contact_book_page.h"
+#include "gui/contacts/print_preview/contact_print_preview.h"
+#include "gui/shell/basic_shell_context.h"
+#include "gui/widgets/desktop_open.h"
+#include "gui/widgets/file_dialogs.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/picture_box.h"
+#include "gui/widgets/record_table_model.h"
+#include "gui/widgets/record_table_view.h"
+#include "gui/widgets/save_file_dialog.h"
+#include "gui/widgets/table_find_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace norvane;
+namespace C = norvane::contacts;
+
+namespace {
+
+QStringList g_messages;
+void recordMessage(const QString& kind, const QString& text) {
+    g_messages.append(kind + QLatin1Char(':') + text);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString pdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class ContactBookPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<gui::BasicShellContext> m_shell;
+    std::unique_ptr<QWidget> m_main;
+    gui::ContactBookPage* m_page = nullptr;
+    QList<QUrl> m_opened;
+
+    QString path(const char* relative) const {
+        return m_shell->dataFolder().path(QString::fromLatin1(relative));
+    }
+    template <typename T> T* find(const char* name) const {
+        T* w = m_main->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("control %s not found", name);
+        return w;
+    }
+    QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+    storage::RecordTable& table() { return m_page->book().table(); }
+    void addContact(const QString& first, const QString& last = {}, const QString& picture = {}) {
+        edit("a1")->setText(first);
+        edit("a3")->setText(last);
+        edit("Edit12")->setText(picture);
+        find<QToolButton>("AdvGlowButtonNew")->click();
+    }
+    void clickRow(int row, int column = C::FirstName) {
+        table().setCurrentCell(column, row);
+        Q_EMIT find<gui::RecordTableView>("StringGrid12")->recordClicked(column, row);
+    }
+    QAction* action(QMenu* menu, const char* name) {
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a;
+        qFatal("menu item %s not found", name);
+        return nullptr;
+    }
+    QToolButton* sideButton(const char* name) {
+        auto* b = m_shell->navigationPanel(1)->findChild<QToolButton*>(QLatin1String(name));
+        if (!b)
+            qFatal("side button %s not found", name);
+        return b;
+    }
+    QString writePicture(const char* name) {
+        const QString file = m_dir->filePath(QLatin1String(name));
+        QImage image(40, 60, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(file, "JPG");
+        return file;
+    }
+    QStringList firstNames() {
+        QStringList out;
+        for (int r = 1; r < table().rowCount(); ++r)
+            out.append(table().cell(C::FirstName, r));
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        qputenv("NORVANE_SKIP_DIALOGS", "1");
+        gui::setMessageBoxHookForTests(&recordMessage);
+        gui::setDesktopOpenHandlerForTests([this](const QUrl& url) { m_opened.append(url); });
+    }
+
+    void init() {
+        g_messages.clear();
+        m_opened.clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir(m_dir->path()).mkpath("Contacts");
+        QDir(m_dir->path()).mkpath("photo/photo1");
+        m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
+        m_main = std::make_unique<QWidget>();
+        m_shell->setMainWindow(m_main.get());
+        m_page = new gui::ContactBookPage(*m_shell, m_main.get());
+        m_main->resize(1200, 800);
+    }
+
+    void cleanup() {
+        m_main.reset();
+        m_shell.reset();
+        m_dir.reset();
+        gui::setOpenFileHookForTests({});
+        gui::setSaveFileHookForTests({});
+    }
+
+    void buildsTheControlsTheShellAndTestsKnow() {
+        QCOMPARE(m_shell->storedFiles("Contacts\\Contacts.dat").size(), 1);
+        QCOMPARE(m_shell->storedFiles("photo\\photo1\\memo_Info.txt").size(), 1);
+        QCOMPARE(m_shell->moduleMenu("Contacts"), m_page->contactMenu());
+        QCOMPARE(m_shell->navigationPanel(1), m_page->sidePanel());
+        auto* pages = find<QTabWidget>("AdvOfficePager1_Cobtact_Add");
+        QStringList tabs;
+        for (int i = 0; i < pages->count(); ++i)
+            tabs.append(pages->tabText(i));
+        QCOMPARE(tabs, QStringList({"Add 1", "Add  2", "Add 3", "Add 4", "Add 5", "Add 6"}));
+        QCOMPARE(find<gui::PictureBox>("Image10")->toolTip(),
+                 QString("Click here to add contact image"));
+        QCOMPARE(find<QComboBox>("a14_List")->count(), 196);
+        QCOMPARE(find<QComboBox>("a14_List")->lineEdit(), edit("a14"));
+        QCOMPARE(find<QSpinBox>("spinCountry")->maximum(), 94);
+        QCOMPARE(find<QSpinBox>("spinCountry")->value(), 5);
+        QCOMPARE(find<QTableWidget>("AdvStringGrid1_Copy")->rowCount(), 94);
+        QCOMPARE(find<QTableWidget>("AdvStringGrid1_Copy")->verticalHeaderItem(60)->text(),
+                 QString("Display Name"));
+        QStringList items;
+        for (QAction* a : m_page->contactMenu()->actions())
+            items.append(a->text());
+        QCOMPARE(items, QStringList({"Create New Contact", "Update/Edit Contact",
+                                     "Save Contacts to CSV", "Import Contacts", "Delete Contact",
+                                     "Clear All Contact", "Print Current Contact Info.",
+                                     "Save Current Contact As HTML", "Contact Card"}));
+        QCOMPARE(sideButton("AdvGlowButton_EditContact")->toolTip(),
+                 QString("Update or Edit  Contact Information"));
+    }
+
+    void addingFillsSortsNumbersSavesAndConfirms() {
+        addContact("Paul");
+        addContact("Anna", {}, m_dir->filePath("missing.jpg"));
+        QCOMPARE(firstNames(), QStringList({"Anna", "Paul"}));
+        QCOMPARE(table().cell(0, 1), QString("1"));
+        QCOMPARE(g_messages.count("confirmation:Confirmation, You have Added your Contact info"),
+                 2);
+        QVERIFY(fileBytes(path("Contacts\\Contacts.dat")).contains("missing.jpg"));
+        // The missing picture is no error: the placeholder shows.
+        QVERIFY(find<gui::PictureBox>("Image2")->isShowingPlaceholder());
+        auto* views = find<QTabWidget>("AdvOfficePager_ContactViews");
+        QCOMPARE(views->tabText(1), QString("Few Contact Fields - Total Contacts  - 2"));
+    }
+
+    void rowClickFillsEveryViewAndHidesThePreview() {
+        const QString picture = writePicture("anna.jpg");
+        edit("a2")->setText("Mae");
+        find<QPlainTextEdit>("aNotes")->setPlainText("line one\nline two");
+        addContact("Anna", "Lee", picture);
+        find<QToolButton>("AdvGlowButton1Clear")->click();
+        QVERIFY(edit("a1")->text().isEmpty());
+        QVERIFY(m_page->findChild<QWidget*>("TPrint_Pr") == nullptr);
+        m_page->openPrintPreview();
+        QWidget* preview = m_main->findChild<QWidget*>("TPrint_Pr");
+        QVERIFY(preview && preview->isVisible());
+        clickRow(1);
+        QVERIFY(!preview->isVisible());
+        QCOMPARE(edit("a1")->text(), QString("Anna"));
+        QCOMPARE(find<QPlainTextEdit>("aNotes")->toPlainText(), QString("line one\nline two"));
+        QCOMPARE(edit("Edit12")->text(), picture);
+        QVERIFY(!find<gui::PictureBox>("Image2")->isShowingPlaceholder());
+        QCOMPARE(find<QLabel>("Head_Caption")->text(), QString("Anna  Mae"));
+        auto* detail = find<QTableWidget>("AdvStringGrid1_Copy");
+        QCOMPARE(detail->item(0, 0)->text(), QString("1"));
+        QCOMPARE(detail->item(4, 0)->text(), QString("Lee"));
+        QVERIFY(find<QPlainTextEdit>("Memo1")->toPlainText().startsWith("Anna Lee\n"));
+        QVERIFY(QFile::exists(path("Contacts\\Contacts.dat")));
+    }
+
+    void doubleClickShowsTheCard() {
+        addContact("Anna", "Lee");
+        table().setCurrentCell(2, 1);
+        Q_EMIT find<gui::RecordTableView>("StringGrid12")->recordDoubleClicked(2, 1);
+        QVERIFY(find<QWidget>("AdvSmoothPanel1_Cont")->isVisibleTo(m_main.get()));
+        QCOMPARE(find<QLabel>("AdvSmoothLabel1_Cont")->text(), QString("Anna Lee"));
+        QCOMPARE(find<QLabel>("Label2_Cont")->text(), QString("Lee"));
+        clickRow(1);
+        QVERIFY(!find<QWidget>("AdvSmoothPanel1_Cont")->isVisibleTo(m_main.get()));
+    }
+
+    void clearKeepsTheCountryItems() {
+        edit("a14")->setText("Peru");
+        find<QToolButton>("AdvGlowButton1Clear")->click();
+        QVERIFY(edit("a14")->text().isEmpty());
+        QCOMPARE(find<QComboBox>("a14_List")->count(), 196);
+    }
+
+    void editOverwritesTheCurrentRow() {
+        addContact("Anna");
+        addContact("Carl");
+        clickRow(2);
+        edit("a1")->setText("Bert");
+        find<QToolButton>("AdvGlowButtonEdit")->click();
+        QCOMPARE(firstNames(), QStringList({"Anna", "Bert"}));
+        QVERIFY(
+            g_messages.contains("confirmation:Confirmation, You have changed your Contact info"));
+    }
+
+    void deletesInBothForms() {
+        for (const char* n : {"A", "B", "C", "D", "E"})
+            addContact(n);
+        clickRow(2);
+        action(m_page->contactMenu(), "MenuItem2")->trigger();
+        QCOMPARE(firstNames(), QStringList({"A", "C", "D", "E"}));
+        QVERIFY(edit("a1")->text().isEmpty());
+        auto* view = find<gui::RecordTableView>("StringGrid12");
+        auto* model = view->model();
+        view->selectionModel()->select(
+            QItemSelection(model->index(view->recordModel()->modelRow(2), 2),
+                           model->index(view->recordModel()->modelRow(3), 2)),
+            QItemSelectionModel::ClearAndSelect);
+        sideButton("AdvGlowButton28")->click();
+        QCOMPARE(firstNames(), QStringList({"A", "E"}));
+        QVERIFY(m_shell->shownPages().contains("Contacts"));
+        QVERIFY(!fileBytes(path("Contacts\\Contacts.dat")).contains(",C\r\n"));
+    }
+
+    void searchNarrowsAndIsEmptiedAtItsMoments() {
+        addContact("Anna");
+        addContact("Bob");
+        edit("Edit14")->setText("Bo");
+        QCOMPARE(table().visibleRows().size(), 2);
+        Q_EMIT m_shell->aboutToShutDown();
+        QVERIFY(edit("Edit14")->text().isEmpty());
+        QVERIFY(!table().isNarrowed());
+        edit("Edit14")->setText("An");
+        find<QToolButton>("Search_Contact")->click(); // expanding the search panel
+        QVERIFY(edit("Edit14")->text().isEmpty());
+    }
+
+    void findAndReplaceDialogsSpeakTheirMessages() {
+        addContact("Anna");
+        addContact("Bob");
+        action(find<QMenu>("PopupClearContacts"), "FindContact2")->trigger();
+        auto* findDialog = find<gui::TableFindDialog>("AdvGridFindDialog4");
+        findDialog->setFindText("Zed");
+        QVERIFY(!findDialog->findNext());
+        QVERIFY(g_messages.contains("confirmation:Could not find text"));
+        findDialog->setFindText("Bob");
+        QVERIFY(findDialog->findNext());
+        QVERIFY(findDialog->findNext()); // round again to the same cell
+        QVERIFY(g_messages.contains("confirmation:No more occurrences of text Bob"));
+        findDialog->close();
+
+        action(find<QMenu>("PopupClearContacts"), "FindandReplace1")->trigger();
+        auto* replace = find<gui::TableFindDialog>("AdvGridReplaceDialog2");
+        replace->setFindText("Anna");
+        replace->setReplaceText("Ada");
+        QVERIFY(replace->findNext());
+        QVERIFY(replace->replaceCurrent());
+        QVERIFY(g_messages.contains("question:Replace this occurrence ?"));
+        QCOMPARE(firstNames(), QStringList({"Ada", "Bob"}));
+    }
+
+    void sortPanelSortsOnTheChosenColumn() {
+        addContact("Anna", "Zeta");
+        addContact("Bob", "Alpha");
+        action(find<QMenu>("PopupClearContacts"), "SortList1")->trigger();
+        QVERIFY(find<QWidget>("AdvSmoothPanel114_Column")->isVisibleTo(m_main.get()));
+        find<QSpinBox>("spinCountry")->setValue(C::LastName);
+        find<QToolButton>("Sort_Column")->click();
+        QCOMPARE(firstNames(), QStringList({"Bob", "Anna"}));
+        QVERIFY(!find<QWidget>("AdvSmoothPanel114_Column")->isVisibleTo(m_main.get()));
+    }
+
+    void importsThroughTheDialogs() {
+        QString askedFolder;
+        gui::setOpenFileHookForTests([&](const QString&, const QString& folder, const QString&) {
+            askedFolder = folder;
+            return QStringLiteral(NORVANE_TEST_DATA "/contacts/outlook_contacts.csv");
+        });
+        sideButton("AdvGlowButton31")->click();
+        QCOMPARE(askedFolder, path("Contacts"));
+        QCOMPARE(table().rowCount(), 3);
+        QCOMPARE(table().cell(C::EmailAddress, 1), QString("zoe@example.com"));
+        QCOMPARE(table().cell(92, 0), QString("WebPage"));
+        QCOMPARE(find<QTabWidget>("AdvOfficePager_ContactViews")->tabText(1),
+                 QString("Few Contact Fields - Total Contacts  - 2"));
+        action(m_page->contactMenu(), "ImportContacts1")->trigger();
+        QCOMPARE(table().rowCount(), 3);
+    }
+
+    void exportsCsvAndHtmlAndOpensThem() {
+        addContact("Anna");
+        sideButton("AdvGlowButton30")->click();
+        QVERIFY(g_messages.contains("confirmation:You Have Saved Your Contact Information!"));
+        QVERIFY(fileBytes(path("Contacts\\Contacts.CSV")).startsWith("ID:,Title,FirstName"));
+        QCOMPARE(m_opened.last(), QUrl::fromLocalFile(path("Contacts\\Contacts.CSV")));
+        sideButton("AdvGlowButton_SaveHtml")->click();
+        QVERIFY(fileBytes(path("Contacts\\Contacts.html")).contains("Anna"));
+        QCOMPARE(m_opened.last(), QUrl::fromLocalFile(path("Contacts\\Contacts.html")));
+        clickRow(1);
+        action(m_page->contactMenu(), "MenuItem_CurrentHtml")->trigger();
+        const QByteArray page = fileBytes(path("Contacts\\Current_Contact.html"));
+        QVERIFY(page.contains("First Name"));
+        QVERIFY(page.contains("Anna"));
+    }
+
+    void printsTheSummaryOfTheClickedContact() {
+        edit("a5")->setText("Acme");
+        addContact("Anna", "Lee");
+        clickRow(1);
+        const QString pdf = m_dir->filePath("summary.pdf");
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        m_page->printSummary(&printer);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("Anna Lee"), qPrintable(text));
+        QVERIFY(text.contains("Acme"));
+    }
+
+    void savesThePictureUnderOneExtension() {
+        const QString picture = writePicture("face.jpg");
+        gui::setOpenFileHookForTests(
+            [&](const QString&, const QString&, const QString&) { return picture; });
+        find<QToolButton>("SpeedButton1")->click();
+        QCOMPARE(edit("Edit12")->text(), picture);
+        const struct {
+            const char* chosen;
+            const char* written;
+        } cases[] = {{"copy", "copy.jpg"}, {"again.jpg", "again.jpg"}};
+        for (const auto& c : cases) {
+            const QString chosen = m_dir->filePath(QLatin1String(c.chosen));
+            gui::setSaveFileHookForTests(
+                [&](const QString&, const QString&, const QString&) { return chosen; });
+            find<QToolButton>("SpeedButton2")->click();
+            QVERIFY2(QFile::exists(m_dir->filePath(QLatin1String(c.written))), c.written);
+        }
+        QVERIFY(!QFile::exists(m_dir->filePath("again.jpg.jpg")));
+    }
+
+    void storedFilesRoundTrip() {
+        addContact("Anna");
+        find<QPlainTextEdit>("Notes_Food")->setPlainText("ring Bob\nbuy milk");
+        const QString notes = path("photo\\photo1\\memo_Info.txt");
+        QVERIFY(m_shell->storedFiles("photo\\photo1\\memo_Info.txt").first().save(notes));
+        QCOMPARE(fileBytes(notes), QByteArray("ring Bob\r\nbuy milk\r\n"));
+        const QString contacts = path("Contacts\\Contacts.dat");
+        QVERIFY(m_shell->storedFiles("Contacts\\Contacts.dat").first().save(contacts));
+
+        gui::BasicShellContext shell(storage::DataFolder(m_dir->path()));
+        QWidget main;
+        shell.setMainWindow(&main);
+        auto* page = new gui::ContactBookPage(shell, &main);
+        QVERIFY(shell.storedFiles("Contacts\\Contacts.dat").first().load(contacts));
+        QVERIFY(shell.storedFiles("photo\\photo1\\memo_Info.txt").first().load(notes));
+        QCOMPARE(page->book().table().cell(C::FirstName, 1), QString("Anna"));
+        QCOMPARE(main.findChild<QPlainTextEdit*>("Notes_Food")->toPlainText(),
+                 QString("ring Bob\nbuy milk"));
+    }
+
+    void previewHidesPrintsAndRestoresColumns() {
+        addContact("Anna", "Lee");
+        auto* preview = static_cast<gui::ContactPrintPreview*>(
+            gui::createContactPrintPreview(*m_shell, m_main.get()));
+        QCOMPARE(preview->objectName(), QString("TPrint_Pr"));
+        QCOMPARE(preview->windowTitle(), QString("Print Preview Contacts"));
+        QCOMPARE(preview->columnList()->count(), 94);
+        QCOMPARE(preview->columnList()->itemText(0), QString("ID"));
+        // Everything but the first name and the company is left out, as a user would for a
+        // list that fits the page.
+        for (int c = 0; c < C::ContactColumnCount; ++c)
+            if (c != C::FirstName && c != C::Company)
+                Q_EMIT preview->columnList()->activated(c);
+        QCOMPARE(table().columnWidth(0), 0);
+        QCOMPARE(table().columnWidth(C::LastName), 0);
+        QVERIFY(find<gui::RecordTableView>("StringGrid12")->isColumnHidden(C::LastName));
+
+        const QString pdf = m_dir->filePath("contacts.pdf");
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        preview->printContacts(&printer);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains("FirstName"), qPrintable(text));
+        QVERIFY(text.contains("Anna"));
+        QVERIFY(text.contains("Company"));
+        QVERIFY(!text.contains("LastName"));
+        QVERIFY(!text.contains("Lee"));
+
+        find<QToolButton>("AdvGlowButton1")->click(); // "Load Original"
+        QCOMPARE(table().columnWidth(0), 50);
+        QCOMPARE(table().columnWidth(C::LastName), 200);
+
+        Q_EMIT preview->columnList()->activated(C::Company);
+        preview->show();
+        preview->close();
+        QCOMPARE(table().columnWidth(C::Company), 200);
+        QVERIFY(fileBytes(path("Contacts\\Contacts_Print1.dat")).contains("cw 6,0"));
+    }
+};
+
+QTEST_MAIN(ContactBookPageTest)
+#include "contact_book_page_test.moc"
