@@ -4,8 +4,9 @@
 #include "gui/calendar/todo/todo_list_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/rental/rental_window.h"
-#include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
+#include "gui/contacts/print_preview/contact_print_preview.h"
+#include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
@@ -51,7 +52,7 @@ const QVector<ModulePageEntry>& modulePages() {
 
 const QVector<SecondaryWindowEntry>& secondaryWindows() {
     static const QVector<SecondaryWindowEntry> windows = {
-        {"TPrint_Pr", "Print Preview Contacts", nullptr},
+        {"TPrint_Pr", "Print Preview Contacts", gui::createContactPrintPreview},
         {"TRental1", "Movie Rental", gui::createRentalWindow},
     };
     return windows;
