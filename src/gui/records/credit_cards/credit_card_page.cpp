@@ -2,6 +2,7 @@
 
 #include "gui/records/credit_cards/credit_card_preview.h"
 #include "gui/records/passwords/secure_password_panel.h"
+#include "gui/records/passwords/secure_stored_files.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
@@ -74,14 +75,7 @@ CreditCardPage::CreditCardPage(ShellContext& shell, QWidget* parent, records::Kd
     });
     showUnlocked(false);
 
-    shell.addStoredFile({QString::fromLatin1(CreditCardBook::kPasswordFile),
-                         [&store](const QString&) { return store.loadPasswordFile(); },
-                         {},
-                         true});
-    shell.addStoredFile(
-        {QString::fromLatin1(CreditCardBook::kTableFile), {}, [&store](const QString&) {
-             return store.isUnlocked() ? store.save() : storage::IoResult::success();
-         }});
+    addSecureStoredFiles(shell, store, CreditCardBook::kPasswordFile, CreditCardBook::kTableFile);
     shell.registerAction(QLatin1String(actions::OpenCreditCardPanel),
                          [this](const QVariant& where) { openPasswordPanel(where.toPoint()); });
 }

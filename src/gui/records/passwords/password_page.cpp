@@ -2,6 +2,7 @@
 
 #include "gui/records/passwords/password_generator_panel.h"
 #include "gui/records/passwords/secure_password_panel.h"
+#include "gui/records/passwords/secure_stored_files.h"
 #include "gui/records/passwords/table_print_preview.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
@@ -73,15 +74,7 @@ PasswordPage::PasswordPage(ShellContext& shell, QWidget* parent, records::KdfLim
     });
     showUnlocked(false);
 
-    // The hash is read at start-up; the table only after the password (never while locked).
-    shell.addStoredFile({QString::fromLatin1(PasswordVault::kPasswordFile),
-                         [&store](const QString&) { return store.loadPasswordFile(); },
-                         {},
-                         true});
-    shell.addStoredFile(
-        {QString::fromLatin1(PasswordVault::kTableFile), {}, [&store](const QString&) {
-             return store.isUnlocked() ? store.save() : storage::IoResult::success();
-         }});
+    addSecureStoredFiles(shell, store, PasswordVault::kPasswordFile, PasswordVault::kTableFile);
     shell.registerAction(QLatin1String(actions::OpenPasswordPanel),
                          [this](const QVariant& where) { openPasswordPanel(where.toPoint()); });
 }
