@@ -4,7 +4,10 @@
 #include "storage/record_table.h"
 #include "storage/record_table_loader.h"
 
+#include <QStringDecoder>
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace norvane::storage {
@@ -34,17 +37,27 @@ template <typename Char>
 void splitLineRanges(const Char* data, qsizetype size, qsizetype base,
                      std::vector<LineRange>& lines) {
     qsizetype end = size;
-    for (qsizetype i = 0; i < size; ++i)
-        if (data[i] == 0) {
-            end = i;
-            break;
-        }
+    if constexpr (sizeof(Char) == 1) {
+        if (const void* nul = std::memchr(data, 0, size_t(size)))
+            end = static_cast<const Char*>(nul) - data;
+    } else {
+        for (qsizetype i = 0; i < size; ++i)
+            if (data[i] == 0) {
+                end = i;
+                break;
+            }
+    }
     qsizetype start = 0;
     qsizetype i = 0;
     bool inQuotes = false;
     qsizetype firstKept = -1; // first lone break kept inside quotes on this line
     while (i < end) {
         const Char ch = data[i];
+        // Every character that matters here sorts at or below the quote.
+        if (std::make_unsigned_t<Char>(ch) > 0x22) {
+            ++i;
+            continue;
+        }
         if (ch == Char('"')) {
             inQuotes = !inQuotes;
             ++i;
@@ -154,98 +167,165 @@ QChar detect(QStringView line1, QStringView line2) {
     return winner;
 }
 
-// Doubled quotes become single ones and VT becomes CR LF.
-QString unquoteText(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == kQuote && i + 1 < text.size() && text[i + 1] == kQuote) {
-            out += ch;
-            ++i;
-        } else if (ch == kVt) {
-            out += QLatin1String("\r\n");
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
-bool needsUnquoting(QStringView text) {
-    for (QChar ch : text)
-        if (ch == kQuote || ch == kVt)
-            return true;
-    return false;
-}
-
-// Index of the closing quote of a quoted field that opens at field[0]: the last quote of the
-// first run of an odd number of quotes after it; -1 when there is none.
-qsizetype closingQuote(QStringView field) {
-    qsizetype i = 1;
-    const qsizetype n = field.size();
-    while (i < n) {
-        if (field[i] != kQuote) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < n && field[j] == kQuote)
-            ++j;
-        if ((j - i) % 2 == 1)
-            return j - 1;
-        i = j;
-    }
-    return -1;
-}
-
-class LineReader {
+// Reads one line into a row, on the file's bytes: the delimiter, quotes and VT are ASCII, and
+// in both encodings an ASCII byte is always a character of its own, so the fields fall where they
+// fall in the decoded text. Each field is decoded and unquoted in one step straight into the row
+// the loader gathers: no decoded line and no text per field.
+class ByteLineReader {
 public:
-    LineReader(RecordTable& table, RecordTableLoader& loader) : m_table(table), m_loader(loader) {}
+    ByteLineReader(RecordTable& table, RecordTableLoader& loader, bool utf8)
+        : m_table(table), m_loader(loader), m_utf8(utf8) {
+        if (!utf8)
+            buildAnsiTable();
+    }
 
-    void read(QStringView line, int row, QChar delimiter) {
+    void read(const char* line, qsizetype size, int row, char delimiter) {
+        const char* p = line;
+        const char* end = line + size;
+        m_bomAt = m_utf8 ? leadingBom(p, end) : nullptr;
         int column = 0;
-        QStringView rest = line;
-        if (!delimiter.isNull()) {
-            qsizetype next;
-            while ((next = rest.indexOf(delimiter)) >= 0) {
-                if (rest.startsWith(QChar(kQuote))) {
-                    const qsizetype close = closingQuote(rest);
-                    if (close < 0) {
-                        put(column++, row, QStringView());
-                        rest = rest.mid(rest.indexOf(delimiter, 1) + 1);
+        if (delimiter) {
+            const char* next;
+            while (p < end && (next = static_cast<const char*>(
+                                   std::memchr(p, delimiter, size_t(end - p)))) != nullptr) {
+                if (*p == '"') {
+                    const char* close = closingQuote(p, end);
+                    if (!close) {
+                        put(column++, row, p, p);
+                        p = next + 1;
                         continue;
                     }
-                    put(column++, row, rest.mid(1, close - 1), true);
-                    const qsizetype after = rest.indexOf(delimiter, close + 1);
-                    rest = after < 0 ? QStringView() : rest.mid(after + 1);
+                    put(column++, row, p + 1, close);
+                    const char* after = static_cast<const char*>(
+                        std::memchr(close + 1, delimiter, size_t(end - close - 1)));
+                    p = after ? after + 1 : end;
                 } else {
-                    put(column++, row, rest.left(next), true);
-                    rest = rest.mid(next + 1);
+                    put(column++, row, p, next);
+                    p = next + 1;
                 }
             }
         }
-        if (rest.isEmpty())
+        if (p >= end)
             return;
-        if (rest.startsWith(QChar(kQuote)))
-            rest = rest.mid(1);
-        if (rest.endsWith(QChar(kQuote)))
-            rest.chop(1);
-        put(column, row, rest, true);
+        if (*p == '"')
+            ++p;
+        if (p < end && end[-1] == '"')
+            --end;
+        put(column, row, p, end);
     }
 
 private:
-    void put(int column, int row, QStringView text, bool unquote = false) {
+    // The decoder drops a byte order mark at the start of each decoded piece, and the line
+    // decoder handed it the line from its first non-ASCII byte on: a mark there is dropped.
+    static const char* leadingBom(const char* p, const char* end) {
+        while (p < end && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+            return p;
+        return nullptr;
+    }
+
+    static const char* closingQuote(const char* field, const char* end) {
+        const char* i = field + 1;
+        while (i < end) {
+            i = static_cast<const char*>(std::memchr(i, '"', size_t(end - i)));
+            if (!i)
+                return nullptr;
+            const char* j = i;
+            while (j < end && *j == '"')
+                ++j;
+            if ((j - i) % 2 == 1)
+                return j - 1;
+            i = j;
+        }
+        return nullptr;
+    }
+
+    void buildAnsiTable() {
+        QByteArray high;
+        for (int b = 0x80; b < 0x100; ++b)
+            high.append(char(b));
+        QStringDecoder ansi("windows-1252", QStringDecoder::Flag::Stateless);
+        const QString text = ansi.isValid() ? ansi.decode(high) : QString();
+        for (int k = 0; k < 0x80; ++k) // no codec: Latin-1 is its nearest relative
+            m_ansi[k] = text.size() == 0x80 ? text[k].unicode() : char16_t(0x80 + k);
+    }
+
+    void put(int column, int row, const char* from, const char* to) {
         if (column >= m_table.columnCount())
             m_table.setColumnCount(column + 1);
-        if (unquote && needsUnquoting(text))
-            m_loader.setCell(column, row, unquoteText(text));
-        else
-            m_loader.setCell(column, row, text);
+        const qsizetype most = 2 * (to - from); // a VT becomes CR LF
+        if (char16_t* out = m_loader.cellBuffer(column, row, most)) {
+            m_loader.commitCell(decode(from, to, out));
+            return;
+        }
+        if (qsizetype(m_scratch.size()) < most)
+            m_scratch.resize(size_t(most));
+        const qsizetype n = decode(from, to, m_scratch.data());
+        m_loader.setCell(column, row, QStringView(m_scratch.data(), n));
+    }
+
+    // Decodes one field, turning doubled quotes into single ones and VT into CR LF.
+    qsizetype decode(const char* from, const char* to, char16_t* out) const {
+        const auto* p = reinterpret_cast<const unsigned char*>(from);
+        const auto* end = reinterpret_cast<const unsigned char*>(to);
+        char16_t* o = out;
+        while (p < end) {
+            const unsigned char c = *p;
+            if (c >= 0x80) {
+                p = decodeHigh(p, end, o);
+                continue;
+            }
+            if (c == '"' && p + 1 < end && p[1] == '"') {
+                *o++ = u'"';
+                p += 2;
+            } else if (c == kVt) {
+                *o++ = kCr;
+                *o++ = kLf;
+                ++p;
+            } else {
+                *o++ = c;
+                ++p;
+            }
+        }
+        return o - out;
+    }
+
+    const unsigned char* decodeHigh(const unsigned char* p, const unsigned char* end,
+                                    char16_t*& o) const {
+        if (!m_utf8) {
+            *o++ = m_ansi[*p - 0x80];
+            return p + 1;
+        }
+        if (reinterpret_cast<const char*>(p) == m_bomAt)
+            return p + 3;
+        // The whole file was found to be well-formed UTF-8 before reading.
+        const unsigned char c = *p;
+        if (c < 0xE0 && end - p >= 2) {
+            *o++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            return p + 2;
+        }
+        if (c < 0xF0 && end - p >= 3) {
+            *o++ = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            return p + 3;
+        }
+        if (end - p >= 4) {
+            const char32_t u =
+                ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            *o++ = QChar::highSurrogate(u);
+            *o++ = QChar::lowSurrogate(u);
+            return p + 4;
+        }
+        *o++ = QChar::ReplacementCharacter;
+        return p + 1;
     }
 
     RecordTable& m_table;
     RecordTableLoader& m_loader;
+    bool m_utf8;
+    const char* m_bomAt = nullptr;
+    char16_t m_ansi[0x80] = {};
+    std::vector<char16_t> m_scratch;
 };
 
 bool containsCandidate(QStringView text) {
@@ -376,9 +456,10 @@ IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
     table.setRowCount(int(lines.size()));
     {
         RecordTableLoader loader(table);
-        LineReader reader(table, loader);
+        ByteLineReader reader(table, loader, decoder.isUtf8());
+        const char d = char(delimiter.unicode());
         for (size_t k = 0; k < lines.size(); ++k)
-            reader.read(decoder.decode(piece(lines[k])), int(k), delimiter);
+            reader.read(bytes.constData() + lines[k].start, lines[k].size, int(k), d);
     }
     table.endBulkChange();
     return IoResult::success();
