@@ -182,7 +182,14 @@ public:
     void read(const char* line, qsizetype size, int row, char delimiter) {
         const char* p = line;
         const char* end = line + size;
-        m_bomAt = m_utf8 ? leadingBom(p, end) : nullptr;
+        if (m_utf8) {
+            if (const char* bom = leadingBom(p, end)) {
+                m_line.assign(p, bom);
+                m_line.insert(m_line.end(), bom + 3, end);
+                p = m_line.data();
+                end = p + m_line.size();
+            }
+        }
         int column = 0;
         if (delimiter) {
             const char* next;
@@ -215,8 +222,8 @@ public:
     }
 
 private:
-    // The decoder drops a byte order mark at the start of each decoded piece, and the line
-    // decoder handed it the line from its first non-ASCII byte on: a mark there is dropped.
+    // A line is decoded from its first non-ASCII byte on, and the decoder drops a byte order mark
+    // at the start of what it decodes: a mark there is not part of the line.
     static const char* leadingBom(const char* p, const char* end) {
         while (p < end && static_cast<unsigned char>(*p) < 0x80)
             ++p;
@@ -297,8 +304,6 @@ private:
             *o++ = m_ansi[*p - 0x80];
             return p + 1;
         }
-        if (reinterpret_cast<const char*>(p) == m_bomAt)
-            return p + 3;
         // The whole file was found to be well-formed UTF-8 before reading.
         const unsigned char c = *p;
         if (c < 0xE0 && end - p >= 2) {
@@ -323,7 +328,7 @@ private:
     RecordTable& m_table;
     RecordTableLoader& m_loader;
     bool m_utf8;
-    const char* m_bomAt = nullptr;
+    std::vector<char> m_line; // a line without its byte order mark
     char16_t m_ansi[0x80] = {};
     std::vector<char16_t> m_scratch;
 };
