@@ -173,10 +173,14 @@ QChar detect(QStringView line1, QStringView line2) {
 // the loader gathers: no decoded line and no text per field.
 class ByteLineReader {
 public:
-    ByteLineReader(RecordTable& table, RecordTableLoader& loader, bool utf8)
+    ByteLineReader(RecordTable& table, RecordTableLoader& loader, bool utf8, char delimiter)
         : m_table(table), m_loader(loader), m_utf8(utf8) {
         if (!utf8)
             buildAnsiTable();
+        // Plain bytes are copied as they are; the rest need a look (and the delimiter ends a
+        // field).
+        for (int c = 0; c < 0x80; ++c)
+            m_plain[c] = c != '"' && c != kVt && c != static_cast<unsigned char>(delimiter);
     }
 
     void read(const char* line, qsizetype size, int row, char delimiter) {
@@ -191,25 +195,23 @@ public:
             }
         }
         int column = 0;
-        if (delimiter) {
-            const char* next;
-            while (p < end && (next = static_cast<const char*>(
-                                   std::memchr(p, delimiter, size_t(end - p)))) != nullptr) {
-                if (*p == '"') {
-                    const char* close = closingQuote(p, end);
-                    if (!close) {
-                        put(column++, row, p, p);
-                        p = next + 1;
-                        continue;
-                    }
-                    put(column++, row, p + 1, close);
-                    const char* after = static_cast<const char*>(
-                        std::memchr(close + 1, delimiter, size_t(end - close - 1)));
-                    p = after ? after + 1 : end;
-                } else {
-                    put(column++, row, p, next);
-                    p = next + 1;
+        // While a delimiter lies ahead, fields end at one; the text after the last is the last.
+        const char* last =
+            delimiter ? static_cast<const char*>(memrchr(p, delimiter, size_t(end - p))) : nullptr;
+        while (last && p <= last) {
+            if (*p == '"') {
+                const char* close = closingQuote(p, end);
+                if (!close) {
+                    put(column++, row, p, p);
+                    p = static_cast<const char*>(std::memchr(p, delimiter, size_t(end - p))) + 1;
+                    continue;
                 }
+                put(column++, row, p + 1, close);
+                const char* after = static_cast<const char*>(
+                    std::memchr(close + 1, delimiter, size_t(end - close - 1)));
+                p = after ? after + 1 : end;
+            } else {
+                p = putUntilDelimiter(column++, row, p, last, delimiter) + 1;
             }
         }
         if (p >= end)
@@ -272,6 +274,38 @@ private:
         m_loader.setCell(column, row, QStringView(m_scratch.data(), n));
     }
 
+    // An unquoted field that ends at the next delimiter (there is one at or before `last`), found
+    // while decoding. Returns where the delimiter is.
+    const char* putUntilDelimiter(int column, int row, const char* from, const char* last,
+                                  char delimiter) {
+        if (column >= m_table.columnCount())
+            m_table.setColumnCount(column + 1);
+        char16_t* out = m_loader.cellBuffer(column, row, 2 * (last - from));
+        if (!out) {
+            const char* next =
+                static_cast<const char*>(std::memchr(from, delimiter, size_t(last + 1 - from)));
+            put(column, row, from, next);
+            return next;
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(from);
+        const auto* end = reinterpret_cast<const unsigned char*>(last) + 1;
+        const auto stop = static_cast<unsigned char>(delimiter);
+        char16_t* o = out;
+        for (;;) {
+            const unsigned char c = *p;
+            if (m_plain[c]) {
+                *o++ = c;
+                ++p;
+                continue;
+            }
+            if (c == stop)
+                break;
+            p = decodeSpecial(p, end, o);
+        }
+        m_loader.commitCell(o - out);
+        return reinterpret_cast<const char*>(p);
+    }
+
     // Decodes one field, turning doubled quotes into single ones and VT into CR LF.
     qsizetype decode(const char* from, const char* to, char16_t* out) const {
         const auto* p = reinterpret_cast<const unsigned char*>(from);
@@ -279,23 +313,33 @@ private:
         char16_t* o = out;
         while (p < end) {
             const unsigned char c = *p;
-            if (c >= 0x80) {
-                p = decodeHigh(p, end, o);
-                continue;
-            }
-            if (c == '"' && p + 1 < end && p[1] == '"') {
-                *o++ = u'"';
-                p += 2;
-            } else if (c == kVt) {
-                *o++ = kCr;
-                *o++ = kLf;
-                ++p;
-            } else {
+            if (m_plain[c]) {
                 *o++ = c;
                 ++p;
+                continue;
             }
+            p = decodeSpecial(p, end, o);
         }
         return o - out;
+    }
+
+    // A byte that is not plain ASCII text: a quote, VT or the start of a non-ASCII character.
+    const unsigned char* decodeSpecial(const unsigned char* p, const unsigned char* end,
+                                       char16_t*& o) const {
+        const unsigned char c = *p;
+        if (c >= 0x80)
+            return decodeHigh(p, end, o);
+        if (c == '"' && p + 1 < end && p[1] == '"') {
+            *o++ = u'"';
+            return p + 2;
+        }
+        if (c == kVt) {
+            *o++ = kCr;
+            *o++ = kLf;
+            return p + 1;
+        }
+        *o++ = c;
+        return p + 1;
     }
 
     const unsigned char* decodeHigh(const unsigned char* p, const unsigned char* end,
@@ -328,6 +372,7 @@ private:
     RecordTable& m_table;
     RecordTableLoader& m_loader;
     bool m_utf8;
+    bool m_plain[0x100] = {};
     std::vector<char> m_line; // a line without its byte order mark
     char16_t m_ansi[0x80] = {};
     std::vector<char16_t> m_scratch;
@@ -461,8 +506,8 @@ IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
     table.setRowCount(int(lines.size()));
     {
         RecordTableLoader loader(table);
-        ByteLineReader reader(table, loader, decoder.isUtf8());
         const char d = char(delimiter.unicode());
+        ByteLineReader reader(table, loader, decoder.isUtf8(), d);
         for (size_t k = 0; k < lines.size(); ++k)
             reader.read(bytes.constData() + lines[k].start, lines[k].size, int(k), d);
     }
