@@ -8,6 +8,10 @@
 #include <array>
 #include <cstring>
 #include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace norvane::storage {
@@ -56,6 +60,24 @@ void splitLineRanges(const Char* data, qsizetype size, qsizetype base,
         // Every character that matters here sorts at or below the quote.
         if (std::make_unsigned_t<Char>(ch) > 0x22) {
             ++i;
+#ifdef __SSE2__
+            if constexpr (sizeof(Char) == 1) {
+                // Skip sixteen bytes at a time up to the next quote, CR or LF.
+                const __m128i quote = _mm_set1_epi8('"'), cr = _mm_set1_epi8('\r'),
+                              lf = _mm_set1_epi8('\n');
+                while (i + 16 <= end) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+                    const int hits = _mm_movemask_epi8(
+                        _mm_or_si128(_mm_cmpeq_epi8(v, quote),
+                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+                    if (hits) {
+                        i += __builtin_ctz(unsigned(hits));
+                        break;
+                    }
+                    i += 16;
+                }
+            }
+#endif
             continue;
         }
         if (ch == Char('"')) {

@@ -53,7 +53,7 @@ public:
     }
     void commitCell(qsizetype size) {
         m_size += size;
-        m_ends.append(quint32(m_size));
+        m_ends.push_back(quint32(m_size));
     }
 
     void finish() {
@@ -63,16 +63,16 @@ public:
         while (count > 0 && m_ends[count - 1] == (count == 1 ? 0 : m_ends[count - 2]))
             --count;
         m_table.m_rows[m_row].data =
-            RecordTable::Row::build(QStringView(m_text.data(), m_size), m_ends.constData(), count);
+            RecordTable::Row::build(QStringView(m_text.data(), m_size), m_ends.data(), count);
         m_size = 0; // keeps the buffers for the next row
-        m_ends.resize(0);
+        m_ends.clear();
         m_row = -1;
         m_lastColumn = -1;
     }
 
 private:
     char16_t* room(int column, qsizetype maxSize) {
-        m_ends.resize(column, quint32(m_size)); // columns skipped stay empty
+        m_ends.resize(size_t(column), quint32(m_size)); // columns skipped stay empty
         if (qsizetype(m_text.size()) < m_size + maxSize)
             m_text.resize(std::max(2 * m_text.size(), size_t(m_size + maxSize)));
         m_lastColumn = column;
@@ -84,7 +84,7 @@ private:
     int m_lastColumn = -1;
     std::vector<char16_t> m_text; // the gathered row's texts, m_size units of it in use
     qsizetype m_size = 0;
-    QVector<quint32> m_ends;
+    std::vector<quint32> m_ends;
 };
 
 } // namespace norvane::storage
