@@ -203,6 +203,10 @@ public:
         // field).
         for (int c = 0; c < 0x80; ++c)
             m_plain[c] = c != '"' && c != kVt && c != static_cast<unsigned char>(delimiter);
+#ifdef __SSE2__
+        // No delimiter: a NUL never occurs inside a line.
+        m_delimiterBytes = _mm_set1_epi8(delimiter);
+#endif
     }
 
     void read(const char* line, qsizetype size, int row, char delimiter) {
@@ -314,6 +318,13 @@ private:
         const auto stop = static_cast<unsigned char>(delimiter);
         char16_t* o = out;
         for (;;) {
+            if (end - p >= 16) {
+                const int plain = widenPlain(p, o);
+                p += plain;
+                o += plain;
+                if (plain == 16)
+                    continue;
+            }
             const unsigned char c = *p;
             if (m_plain[c]) {
                 *o++ = c;
@@ -334,6 +345,13 @@ private:
         const auto* end = reinterpret_cast<const unsigned char*>(to);
         char16_t* o = out;
         while (p < end) {
+            if (end - p >= 16) {
+                const int plain = widenPlain(p, o);
+                p += plain;
+                o += plain;
+                if (plain == 16)
+                    continue;
+            }
             const unsigned char c = *p;
             if (m_plain[c]) {
                 *o++ = c;
@@ -343,6 +361,31 @@ private:
             p = decodeSpecial(p, end, o);
         }
         return o - out;
+    }
+
+    // Widens the sixteen bytes at `p` to `o` (there is room for them) and returns how many of
+    // them, from the first, are plain ASCII text.
+    int widenPlain(const unsigned char* p, char16_t* o) const {
+#ifdef __SSE2__
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                      _mm_cmpeq_epi8(v, _mm_set1_epi8(char(kVt)))),
+                         _mm_cmpeq_epi8(v, m_delimiterBytes));
+        // The sign bits mark the non-ASCII bytes.
+        const int mask = _mm_movemask_epi8(_mm_or_si128(special, v));
+        return mask ? __builtin_ctz(unsigned(mask)) : 16;
+#else
+        int n = 0;
+        while (n < 16 && m_plain[p[n]])
+            ++n;
+        for (int i = 0; i < n; ++i)
+            o[i] = p[i];
+        return n;
+#endif
     }
 
     // A byte that is not plain ASCII text: a quote, VT or the start of a non-ASCII character.
@@ -395,6 +438,9 @@ private:
     RecordTableLoader& m_loader;
     bool m_utf8;
     bool m_plain[0x100] = {};
+#ifdef __SSE2__
+    __m128i m_delimiterBytes;
+#endif
     std::vector<char> m_line; // a line without its byte order mark
     char16_t m_ansi[0x80] = {};
     std::vector<char16_t> m_scratch;
