@@ -195,8 +195,10 @@ QChar detect(QStringView line1, QStringView line2) {
 // the loader gathers: no decoded line and no text per field.
 class ByteLineReader {
 public:
-    ByteLineReader(RecordTable& table, RecordTableLoader& loader, bool utf8, char delimiter)
-        : m_table(table), m_loader(loader), m_utf8(utf8) {
+    ByteLineReader(RecordTable& table, RecordTableLoader& loader, QByteArrayView file, bool utf8,
+                   char delimiter)
+        : m_table(table), m_loader(loader), m_utf8(utf8),
+          m_mayHoldBom(utf8 && memmem(file.data(), size_t(file.size()), "\xEF\xBB\xBF", 3)) {
         if (!utf8)
             buildAnsiTable();
         // Plain bytes are copied as they are; the rest need a look (and the delimiter ends a
@@ -212,7 +214,7 @@ public:
     void read(const char* line, qsizetype size, int row, char delimiter) {
         const char* p = line;
         const char* end = line + size;
-        if (m_utf8) {
+        if (m_mayHoldBom) {
             if (const char* bom = leadingBom(p, end)) {
                 m_line.assign(p, bom);
                 m_line.insert(m_line.end(), bom + 3, end);
@@ -253,6 +255,13 @@ private:
     // A line is decoded from its first non-ASCII byte on, and the decoder drops a byte order mark
     // at the start of what it decodes: a mark there is not part of the line.
     static const char* leadingBom(const char* p, const char* end) {
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
         while (p < end && static_cast<unsigned char>(*p) < 0x80)
             ++p;
         if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
@@ -437,6 +446,7 @@ private:
     RecordTable& m_table;
     RecordTableLoader& m_loader;
     bool m_utf8;
+    bool m_mayHoldBom; // only then is a line looked at for a byte order mark
     bool m_plain[0x100] = {};
 #ifdef __SSE2__
     __m128i m_delimiterBytes;
@@ -575,7 +585,7 @@ IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
     {
         RecordTableLoader loader(table);
         const char d = char(delimiter.unicode());
-        ByteLineReader reader(table, loader, decoder.isUtf8(), d);
+        ByteLineReader reader(table, loader, bytes, decoder.isUtf8(), d);
         for (size_t k = 0; k < lines.size(); ++k)
             reader.read(bytes.constData() + lines[k].start, lines[k].size, int(k), d);
     }
