@@ -377,6 +377,42 @@ qsizetype findEither(const char16_t* text, qsizetype size, qsizetype from, char1
     return -1;
 }
 
+char16_t asciiLower(char16_t c);
+
+// The first place at or after `from` holding `a` or `b` followed by a character that may match
+// the plain ASCII character `next` case-insensitively (it in either case, or any non-ASCII
+// character, which might fold to it), or -1.
+qsizetype findPair(const char16_t* text, qsizetype size, qsizetype from, char16_t a, char16_t b,
+                   char16_t next) {
+    const char16_t nextLower = asciiLower(next);
+    const char16_t nextUpper =
+        nextLower >= u'a' && nextLower <= u'z' ? char16_t(nextLower - 32) : nextLower;
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b));
+    const __m128i vl = _mm_set1_epi16(short(nextLower)), vu = _mm_set1_epi16(short(nextUpper));
+    const __m128i high = _mm_set1_epi16(short(0xFF80)), zero = _mm_setzero_si128();
+    for (; i + 9 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
+        const __m128i first = _mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(w, high), zero);
+        const __m128i second =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(w, vl), _mm_cmpeq_epi16(w, vu)),
+                         _mm_andnot_si128(ascii, _mm_set1_epi16(-1)));
+        const int hits = _mm_movemask_epi8(_mm_and_si128(first, second));
+        if (hits)
+            return i + __builtin_ctz(unsigned(hits)) / 2;
+    }
+#endif
+    for (; i + 1 < size; ++i) {
+        const char16_t c = text[i + 1];
+        if ((text[i] == a || text[i] == b) && (c == nextLower || c == nextUpper || c >= 0x80))
+            return i;
+    }
+    return -1;
+}
+
 bool isAsciiChar(char16_t c) {
     return c < 0x80;
 }
@@ -401,8 +437,11 @@ bool containsFolded(QStringView text, const Needle& needle, Accept accept) {
     const bool quickSecond = n > 1 && isAsciiChar(second);
     const char16_t secondLower = asciiLower(second);
     const qsizetype lastStart = size - n;
-    for (qsizetype at = findEither(p, size, 0, needle.lower, needle.upper);
-         at >= 0 && at <= lastStart; at = findEither(p, size, at + 1, needle.lower, needle.upper)) {
+    const auto find = [&](qsizetype from) {
+        return quickSecond ? findPair(p, size, from, needle.lower, needle.upper, second)
+                           : findEither(p, size, from, needle.lower, needle.upper);
+    };
+    for (qsizetype at = find(0); at >= 0 && at <= lastStart; at = find(at + 1)) {
         if (n > 1) {
             const char16_t next = p[at + 1];
             if (quickSecond && isAsciiChar(next) && asciiLower(next) != secondLower)
