@@ -4,7 +4,14 @@
 #include "storage/record_table.h"
 #include "storage/record_table_loader.h"
 
+#include <QStringDecoder>
 #include <array>
+#include <cstring>
+#include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace norvane::storage {
@@ -34,17 +41,45 @@ template <typename Char>
 void splitLineRanges(const Char* data, qsizetype size, qsizetype base,
                      std::vector<LineRange>& lines) {
     qsizetype end = size;
-    for (qsizetype i = 0; i < size; ++i)
-        if (data[i] == 0) {
-            end = i;
-            break;
-        }
+    if constexpr (sizeof(Char) == 1) {
+        if (const void* nul = std::memchr(data, 0, size_t(size)))
+            end = static_cast<const Char*>(nul) - data;
+    } else {
+        for (qsizetype i = 0; i < size; ++i)
+            if (data[i] == 0) {
+                end = i;
+                break;
+            }
+    }
     qsizetype start = 0;
     qsizetype i = 0;
     bool inQuotes = false;
     qsizetype firstKept = -1; // first lone break kept inside quotes on this line
     while (i < end) {
         const Char ch = data[i];
+        // Every character that matters here sorts at or below the quote.
+        if (std::make_unsigned_t<Char>(ch) > 0x22) {
+            ++i;
+#ifdef __SSE2__
+            if constexpr (sizeof(Char) == 1) {
+                // Skip sixteen bytes at a time up to the next quote, CR or LF.
+                const __m128i quote = _mm_set1_epi8('"'), cr = _mm_set1_epi8('\r'),
+                              lf = _mm_set1_epi8('\n');
+                while (i + 16 <= end) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+                    const int hits = _mm_movemask_epi8(
+                        _mm_or_si128(_mm_cmpeq_epi8(v, quote),
+                                     _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+                    if (hits) {
+                        i += __builtin_ctz(unsigned(hits));
+                        break;
+                    }
+                    i += 16;
+                }
+            }
+#endif
+            continue;
+        }
         if (ch == Char('"')) {
             inQuotes = !inQuotes;
             ++i;
@@ -154,98 +189,271 @@ QChar detect(QStringView line1, QStringView line2) {
     return winner;
 }
 
-// Doubled quotes become single ones and VT becomes CR LF.
-QString unquoteText(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == kQuote && i + 1 < text.size() && text[i + 1] == kQuote) {
-            out += ch;
-            ++i;
-        } else if (ch == kVt) {
-            out += QLatin1String("\r\n");
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
-bool needsUnquoting(QStringView text) {
-    for (QChar ch : text)
-        if (ch == kQuote || ch == kVt)
-            return true;
-    return false;
-}
-
-// Index of the closing quote of a quoted field that opens at field[0]: the last quote of the
-// first run of an odd number of quotes after it; -1 when there is none.
-qsizetype closingQuote(QStringView field) {
-    qsizetype i = 1;
-    const qsizetype n = field.size();
-    while (i < n) {
-        if (field[i] != kQuote) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < n && field[j] == kQuote)
-            ++j;
-        if ((j - i) % 2 == 1)
-            return j - 1;
-        i = j;
-    }
-    return -1;
-}
-
-class LineReader {
+// Reads one line into a row, on the file's bytes: the delimiter, quotes and VT are ASCII, and
+// in both encodings an ASCII byte is always a character of its own, so the fields fall where they
+// fall in the decoded text. Each field is decoded and unquoted in one step straight into the row
+// the loader gathers: no decoded line and no text per field.
+class ByteLineReader {
 public:
-    LineReader(RecordTable& table, RecordTableLoader& loader) : m_table(table), m_loader(loader) {}
+    ByteLineReader(RecordTable& table, RecordTableLoader& loader, QByteArrayView file, bool utf8,
+                   char delimiter)
+        : m_table(table), m_loader(loader), m_utf8(utf8),
+          m_mayHoldBom(utf8 && memmem(file.data(), size_t(file.size()), "\xEF\xBB\xBF", 3)) {
+        if (!utf8)
+            buildAnsiTable();
+        // Plain bytes are copied as they are; the rest need a look (and the delimiter ends a
+        // field).
+        for (int c = 0; c < 0x80; ++c)
+            m_plain[c] = c != '"' && c != kVt && c != static_cast<unsigned char>(delimiter);
+#ifdef __SSE2__
+        // No delimiter: a NUL never occurs inside a line.
+        m_delimiterBytes = _mm_set1_epi8(delimiter);
+#endif
+    }
 
-    void read(QStringView line, int row, QChar delimiter) {
-        int column = 0;
-        QStringView rest = line;
-        if (!delimiter.isNull()) {
-            qsizetype next;
-            while ((next = rest.indexOf(delimiter)) >= 0) {
-                if (rest.startsWith(QChar(kQuote))) {
-                    const qsizetype close = closingQuote(rest);
-                    if (close < 0) {
-                        put(column++, row, QStringView());
-                        rest = rest.mid(rest.indexOf(delimiter, 1) + 1);
-                        continue;
-                    }
-                    put(column++, row, rest.mid(1, close - 1), true);
-                    const qsizetype after = rest.indexOf(delimiter, close + 1);
-                    rest = after < 0 ? QStringView() : rest.mid(after + 1);
-                } else {
-                    put(column++, row, rest.left(next), true);
-                    rest = rest.mid(next + 1);
-                }
+    void read(const char* line, qsizetype size, int row, char delimiter) {
+        const char* p = line;
+        const char* end = line + size;
+        if (m_mayHoldBom) {
+            if (const char* bom = leadingBom(p, end)) {
+                m_line.assign(p, bom);
+                m_line.insert(m_line.end(), bom + 3, end);
+                p = m_line.data();
+                end = p + m_line.size();
             }
         }
-        if (rest.isEmpty())
+        int column = 0;
+        // While a delimiter lies ahead, fields end at one; the text after the last is the last.
+        const char* last =
+            delimiter ? static_cast<const char*>(memrchr(p, delimiter, size_t(end - p))) : nullptr;
+        while (last && p <= last) {
+            if (*p == '"') {
+                const char* close = closingQuote(p, end);
+                if (!close) {
+                    put(column++, row, p, p);
+                    p = static_cast<const char*>(std::memchr(p, delimiter, size_t(end - p))) + 1;
+                    continue;
+                }
+                put(column++, row, p + 1, close);
+                const char* after = static_cast<const char*>(
+                    std::memchr(close + 1, delimiter, size_t(end - close - 1)));
+                p = after ? after + 1 : end;
+            } else {
+                p = putUntilDelimiter(column++, row, p, last, delimiter) + 1;
+            }
+        }
+        if (p >= end)
             return;
-        if (rest.startsWith(QChar(kQuote)))
-            rest = rest.mid(1);
-        if (rest.endsWith(QChar(kQuote)))
-            rest.chop(1);
-        put(column, row, rest, true);
+        if (*p == '"')
+            ++p;
+        if (p < end && end[-1] == '"')
+            --end;
+        put(column, row, p, end);
     }
 
 private:
-    void put(int column, int row, QStringView text, bool unquote = false) {
+    // A line is decoded from its first non-ASCII byte on, and the decoder drops a byte order mark
+    // at the start of what it decodes: a mark there is not part of the line.
+    static const char* leadingBom(const char* p, const char* end) {
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        while (p < end && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+            return p;
+        return nullptr;
+    }
+
+    static const char* closingQuote(const char* field, const char* end) {
+        const char* i = field + 1;
+        while (i < end) {
+            i = static_cast<const char*>(std::memchr(i, '"', size_t(end - i)));
+            if (!i)
+                return nullptr;
+            const char* j = i;
+            while (j < end && *j == '"')
+                ++j;
+            if ((j - i) % 2 == 1)
+                return j - 1;
+            i = j;
+        }
+        return nullptr;
+    }
+
+    void buildAnsiTable() {
+        QByteArray high;
+        for (int b = 0x80; b < 0x100; ++b)
+            high.append(char(b));
+        QStringDecoder ansi("windows-1252", QStringDecoder::Flag::Stateless);
+        const QString text = ansi.isValid() ? ansi.decode(high) : QString();
+        for (int k = 0; k < 0x80; ++k) // no codec: Latin-1 is its nearest relative
+            m_ansi[k] = text.size() == 0x80 ? text[k].unicode() : char16_t(0x80 + k);
+    }
+
+    void put(int column, int row, const char* from, const char* to) {
         if (column >= m_table.columnCount())
             m_table.setColumnCount(column + 1);
-        if (unquote && needsUnquoting(text))
-            m_loader.setCell(column, row, unquoteText(text));
-        else
-            m_loader.setCell(column, row, text);
+        const qsizetype most = 2 * (to - from); // a VT becomes CR LF
+        if (char16_t* out = m_loader.cellBuffer(column, row, most)) {
+            m_loader.commitCell(decode(from, to, out));
+            return;
+        }
+        if (qsizetype(m_scratch.size()) < most)
+            m_scratch.resize(size_t(most));
+        const qsizetype n = decode(from, to, m_scratch.data());
+        m_loader.setCell(column, row, QStringView(m_scratch.data(), n));
+    }
+
+    // An unquoted field that ends at the next delimiter (there is one at or before `last`), found
+    // while decoding. Returns where the delimiter is.
+    const char* putUntilDelimiter(int column, int row, const char* from, const char* last,
+                                  char delimiter) {
+        if (column >= m_table.columnCount())
+            m_table.setColumnCount(column + 1);
+        char16_t* out = m_loader.cellBuffer(column, row, 2 * (last - from));
+        if (!out) {
+            const char* next =
+                static_cast<const char*>(std::memchr(from, delimiter, size_t(last + 1 - from)));
+            put(column, row, from, next);
+            return next;
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(from);
+        const auto* end = reinterpret_cast<const unsigned char*>(last) + 1;
+        const auto stop = static_cast<unsigned char>(delimiter);
+        char16_t* o = out;
+        for (;;) {
+            if (end - p >= 16) {
+                const int plain = widenPlain(p, o);
+                p += plain;
+                o += plain;
+                if (plain == 16)
+                    continue;
+            }
+            const unsigned char c = *p;
+            if (m_plain[c]) {
+                *o++ = c;
+                ++p;
+                continue;
+            }
+            if (c == stop)
+                break;
+            p = decodeSpecial(p, end, o);
+        }
+        m_loader.commitCell(o - out);
+        return reinterpret_cast<const char*>(p);
+    }
+
+    // Decodes one field, turning doubled quotes into single ones and VT into CR LF.
+    qsizetype decode(const char* from, const char* to, char16_t* out) const {
+        const auto* p = reinterpret_cast<const unsigned char*>(from);
+        const auto* end = reinterpret_cast<const unsigned char*>(to);
+        char16_t* o = out;
+        while (p < end) {
+            if (end - p >= 16) {
+                const int plain = widenPlain(p, o);
+                p += plain;
+                o += plain;
+                if (plain == 16)
+                    continue;
+            }
+            const unsigned char c = *p;
+            if (m_plain[c]) {
+                *o++ = c;
+                ++p;
+                continue;
+            }
+            p = decodeSpecial(p, end, o);
+        }
+        return o - out;
+    }
+
+    // Widens the sixteen bytes at `p` to `o` (there is room for them) and returns how many of
+    // them, from the first, are plain ASCII text.
+    int widenPlain(const unsigned char* p, char16_t* o) const {
+#ifdef __SSE2__
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                      _mm_cmpeq_epi8(v, _mm_set1_epi8(char(kVt)))),
+                         _mm_cmpeq_epi8(v, m_delimiterBytes));
+        // The sign bits mark the non-ASCII bytes.
+        const int mask = _mm_movemask_epi8(_mm_or_si128(special, v));
+        return mask ? __builtin_ctz(unsigned(mask)) : 16;
+#else
+        int n = 0;
+        while (n < 16 && m_plain[p[n]])
+            ++n;
+        for (int i = 0; i < n; ++i)
+            o[i] = p[i];
+        return n;
+#endif
+    }
+
+    // A byte that is not plain ASCII text: a quote, VT or the start of a non-ASCII character.
+    const unsigned char* decodeSpecial(const unsigned char* p, const unsigned char* end,
+                                       char16_t*& o) const {
+        const unsigned char c = *p;
+        if (c >= 0x80)
+            return decodeHigh(p, end, o);
+        if (c == '"' && p + 1 < end && p[1] == '"') {
+            *o++ = u'"';
+            return p + 2;
+        }
+        if (c == kVt) {
+            *o++ = kCr;
+            *o++ = kLf;
+            return p + 1;
+        }
+        *o++ = c;
+        return p + 1;
+    }
+
+    const unsigned char* decodeHigh(const unsigned char* p, const unsigned char* end,
+                                    char16_t*& o) const {
+        if (!m_utf8) {
+            *o++ = m_ansi[*p - 0x80];
+            return p + 1;
+        }
+        // The whole file was found to be well-formed UTF-8 before reading.
+        const unsigned char c = *p;
+        if (c < 0xE0 && end - p >= 2) {
+            *o++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+            return p + 2;
+        }
+        if (c < 0xF0 && end - p >= 3) {
+            *o++ = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            return p + 3;
+        }
+        if (end - p >= 4) {
+            const char32_t u =
+                ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            *o++ = QChar::highSurrogate(u);
+            *o++ = QChar::lowSurrogate(u);
+            return p + 4;
+        }
+        *o++ = QChar::ReplacementCharacter;
+        return p + 1;
     }
 
     RecordTable& m_table;
     RecordTableLoader& m_loader;
+    bool m_utf8;
+    bool m_mayHoldBom; // only then is a line looked at for a byte order mark
+    bool m_plain[0x100] = {};
+#ifdef __SSE2__
+    __m128i m_delimiterBytes;
+#endif
+    std::vector<char> m_line; // a line without its byte order mark
+    char16_t m_ansi[0x80] = {};
+    std::vector<char16_t> m_scratch;
 };
 
 bool containsCandidate(QStringView text) {
@@ -376,9 +584,10 @@ IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
     table.setRowCount(int(lines.size()));
     {
         RecordTableLoader loader(table);
-        LineReader reader(table, loader);
+        const char d = char(delimiter.unicode());
+        ByteLineReader reader(table, loader, bytes, decoder.isUtf8(), d);
         for (size_t k = 0; k < lines.size(); ++k)
-            reader.read(decoder.decode(piece(lines[k])), int(k), delimiter);
+            reader.read(bytes.constData() + lines[k].start, lines[k].size, int(k), d);
     }
     table.endBulkChange();
     return IoResult::success();

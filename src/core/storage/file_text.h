@@ -22,6 +22,8 @@ public:
     explicit FileTextDecoder(QByteArrayView wholeFile);
     // The decoded text of `piece` (a part of the file); valid until the next call.
     QStringView decode(QByteArrayView piece);
+    // Whether the file is read as UTF-8 (else as Windows-1252).
+    bool isUtf8() const { return m_utf8; }
 
 private:
     bool m_utf8 = true;

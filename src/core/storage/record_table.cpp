@@ -8,6 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace norvane::storage {
 
 QChar dateSeparator() {
@@ -355,16 +359,67 @@ struct Needle {
 
 namespace {
 
-qsizetype findChar(QStringView text, char16_t ch, qsizetype from) {
-    // Cells are mostly short: a plain loop beats the call into the vectorised search there.
-    if (text.size() - from < 48) {
-        const char16_t* p = text.utf16();
-        for (qsizetype i = from; i < text.size(); ++i)
-            if (p[i] == ch)
-                return i;
-        return -1;
+// The first place at or after `from` holding `a` or `b`, or -1.
+qsizetype findEither(const char16_t* text, qsizetype size, qsizetype from, char16_t a, char16_t b) {
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb)));
+        if (hits)
+            return i + __builtin_ctz(unsigned(hits)) / 2;
     }
-    return text.indexOf(QChar(ch), from);
+#endif
+    for (; i < size; ++i)
+        if (text[i] == a || text[i] == b)
+            return i;
+    return -1;
+}
+
+char16_t asciiLower(char16_t c);
+
+// The first place at or after `from` holding `a` or `b` followed by a character that may match
+// the plain ASCII character `next` case-insensitively (it in either case, or any non-ASCII
+// character, which might fold to it), or -1.
+qsizetype findPair(const char16_t* text, qsizetype size, qsizetype from, char16_t a, char16_t b,
+                   char16_t next) {
+    const char16_t nextLower = asciiLower(next);
+    const char16_t nextUpper =
+        nextLower >= u'a' && nextLower <= u'z' ? char16_t(nextLower - 32) : nextLower;
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(short(a)), vb = _mm_set1_epi16(short(b));
+    const __m128i vl = _mm_set1_epi16(short(nextLower)), vu = _mm_set1_epi16(short(nextUpper));
+    const __m128i high = _mm_set1_epi16(short(0xFF80)), zero = _mm_setzero_si128();
+    for (; i + 9 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
+        const __m128i first = _mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(w, high), zero);
+        const __m128i second =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(w, vl), _mm_cmpeq_epi16(w, vu)),
+                         _mm_andnot_si128(ascii, _mm_set1_epi16(-1)));
+        const int hits = _mm_movemask_epi8(_mm_and_si128(first, second));
+        if (hits)
+            return i + __builtin_ctz(unsigned(hits)) / 2;
+    }
+#endif
+    for (; i + 1 < size; ++i) {
+        const char16_t c = text[i + 1];
+        if ((text[i] == a || text[i] == b) && (c == nextLower || c == nextUpper || c >= 0x80))
+            return i;
+    }
+    return -1;
+}
+
+bool isAsciiChar(char16_t c) {
+    return c < 0x80;
+}
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
 }
 
 // Looks for the first character in either case, then compares the rest; a plain
@@ -372,22 +427,30 @@ qsizetype findChar(QStringView text, char16_t ch, qsizetype from) {
 template <typename Accept>
 bool containsFolded(QStringView text, const Needle& needle, Accept accept) {
     const qsizetype n = needle.text.size();
-    if (text.size() < n)
+    const qsizetype size = text.size();
+    if (size < n)
         return false;
-    qsizetype nextLower = findChar(text, needle.lower, 0);
-    qsizetype nextUpper = needle.upper == needle.lower ? -1 : findChar(text, needle.upper, 0);
-    while (nextLower >= 0 || nextUpper >= 0) {
-        const bool takeLower = nextUpper < 0 || (nextLower >= 0 && nextLower < nextUpper);
-        const qsizetype at = takeLower ? nextLower : nextUpper;
-        if (at + n > text.size())
-            return false;
-        if (takeLower)
-            nextLower = findChar(text, needle.lower, at + 1);
-        else
-            nextUpper = findChar(text, needle.upper, at + 1);
-        if ((n == 1 ||
-             text.mid(at + 1, n - 1).compare(needle.text.mid(1), Qt::CaseInsensitive) == 0) &&
-            accept(at))
+    const char16_t* p = text.utf16();
+    const QStringView rest = needle.text.mid(1);
+    // Only plain ASCII on both sides can be told apart without folding: other characters may
+    // fold to ASCII ones.
+    const char16_t second = n > 1 ? needle.text[1].unicode() : 0;
+    const bool quickSecond = n > 1 && isAsciiChar(second);
+    const char16_t secondLower = asciiLower(second);
+    const qsizetype lastStart = size - n;
+    const auto find = [&](qsizetype from) {
+        return quickSecond ? findPair(p, size, from, needle.lower, needle.upper, second)
+                           : findEither(p, size, from, needle.lower, needle.upper);
+    };
+    for (qsizetype at = find(0); at >= 0 && at <= lastStart; at = find(at + 1)) {
+        if (n > 1) {
+            const char16_t next = p[at + 1];
+            if (quickSecond && isAsciiChar(next) && asciiLower(next) != secondLower)
+                continue;
+            if (QStringView(p + at + 1, n - 1).compare(rest, Qt::CaseInsensitive) != 0)
+                continue;
+        }
+        if (accept(at))
             return true;
     }
     return false;
@@ -419,7 +482,12 @@ void RecordTable::rebuildVisible(const QVector<int>& candidates) {
     QVector<int> kept;
     kept.reserve(candidates.size());
     const Needle needle(m_narrowText);
-    for (int r : candidates) {
+    const qsizetype count = candidates.size();
+    for (qsizetype k = 0; k < count; ++k) {
+        // Rows live in blocks of their own: ask for the next ones while this one is searched.
+        if (k + 8 < count)
+            __builtin_prefetch(m_rows[candidates[k + 8]].data.constData());
+        const int r = candidates[k];
         if (r < m_fixedRows) {
             kept.append(r);
             continue;

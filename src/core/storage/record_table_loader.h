@@ -3,6 +3,8 @@
 #include "storage/record_table.h"
 
 #include <QStringView>
+#include <algorithm>
+#include <vector>
 
 namespace norvane::storage {
 
@@ -29,11 +31,29 @@ public:
             }
             m_row = row;
         }
-        const quint32 end = quint32(m_text.size());
-        m_ends.resize(column, end); // columns skipped stay empty
-        m_text.append(text);
-        m_ends.append(quint32(m_text.size()));
-        m_lastColumn = column;
+        char16_t* out = room(column, text.size());
+        std::copy(text.utf16(), text.utf16() + text.size(), out);
+        commitCell(text.size());
+    }
+
+    // Room for the text of `column` in `row`, at most `maxSize` units, so a reader can decode a
+    // cell straight into the gathered row; commitCell() then says how much it wrote. Returns
+    // nullptr when the cell cannot be gathered (outside the table, or a row that already holds
+    // text): the reader then passes the text to setCell().
+    char16_t* cellBuffer(int column, int row, qsizetype maxSize) {
+        if (row < 0 || row >= m_table.m_rows.size() || column < 0 || column >= m_table.m_columns)
+            return nullptr;
+        if (row != m_row || column <= m_lastColumn) {
+            finish();
+            if (!m_table.m_rows[row].data.isEmpty())
+                return nullptr;
+            m_row = row;
+        }
+        return room(column, maxSize);
+    }
+    void commitCell(qsizetype size) {
+        m_size += size;
+        m_ends.push_back(quint32(m_size));
     }
 
     void finish() {
@@ -42,19 +62,29 @@ public:
         int count = int(m_ends.size());
         while (count > 0 && m_ends[count - 1] == (count == 1 ? 0 : m_ends[count - 2]))
             --count;
-        m_table.m_rows[m_row].data = RecordTable::Row::build(m_text, m_ends.constData(), count);
-        m_text.truncate(0); // keeps the buffer for the next row
-        m_ends.resize(0);
+        m_table.m_rows[m_row].data =
+            RecordTable::Row::build(QStringView(m_text.data(), m_size), m_ends.data(), count);
+        m_size = 0; // keeps the buffers for the next row
+        m_ends.clear();
         m_row = -1;
         m_lastColumn = -1;
     }
 
 private:
+    char16_t* room(int column, qsizetype maxSize) {
+        m_ends.resize(size_t(column), quint32(m_size)); // columns skipped stay empty
+        if (qsizetype(m_text.size()) < m_size + maxSize)
+            m_text.resize(std::max(2 * m_text.size(), size_t(m_size + maxSize)));
+        m_lastColumn = column;
+        return m_text.data() + m_size;
+    }
+
     RecordTable& m_table;
     int m_row = -1;
     int m_lastColumn = -1;
-    QString m_text;
-    QVector<quint32> m_ends;
+    std::vector<char16_t> m_text; // the gathered row's texts, m_size units of it in use
+    qsizetype m_size = 0;
+    std::vector<quint32> m_ends;
 };
 
 } // namespace norvane::storage
