@@ -1,6 +1,7 @@
 #include "gui/collections/movies/movie_description_panel.h"
 
 #include "gui/widgets/message_boxes.h"
+#include "gui/widgets/plain_text_printing.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -45,34 +46,9 @@ QString MovieDescriptionPanel::description() const {
 }
 
 void MovieDescriptionPanel::print(QPrinter* printer) {
-    QPrinter ownPrinter;
-    if (!printer) {
-        QPrintDialog dialog(&ownPrinter, this);
-        dialog.setWindowTitle(QStringLiteral("Movie Description"));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        printer = &ownPrinter;
-    }
-    printer->setDocName(QStringLiteral("Movie Description"));
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        showError(this, QStringLiteral("The printer could not be started."));
-        return;
-    }
-    // One plain text line per memo line, in the memo's font, with a new page when one is full.
-    painter.setFont(QFont(m_memo->font(), printer));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect page = painter.viewport();
-    int y = metrics.ascent();
-    for (const QString& line : m_memo->toPlainText().split(QLatin1Char('\n'))) {
-        if (y > page.height()) {
-            printer->newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, metrics.elidedText(line, Qt::ElideRight, page.width()));
-        y += metrics.lineSpacing();
-    }
-    painter.end();
+    printPlainText(this, printer,
+                   {QStringLiteral("Movie Description"), QStringLiteral("Movie Description"),
+                    m_memo->toPlainText().split(QLatin1Char('\n')), m_memo->font(), true});
 }
 
 } // namespace norvane::gui

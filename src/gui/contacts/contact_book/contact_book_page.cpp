@@ -10,6 +10,7 @@
 #include "gui/widgets/html_settings_dialog.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/picture_box.h"
+#include "gui/widgets/plain_text_printing.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/save_file_dialog.h"
@@ -535,37 +536,11 @@ void ContactBookPage::exportCurrentContactHtml() {
 
 void ContactBookPage::printSummary(QPrinter* printer) {
     showThisPage();
-    QPrinter ownPrinter;
-    if (!printer) {
-        if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
-            return;
-        QPrintDialog dialog(&ownPrinter, this);
-        dialog.setWindowTitle(QStringLiteral("Print Current Contact Info."));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        printer = &ownPrinter;
-    }
-    printer->setDocName(QStringLiteral("Contact"));
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        showError(this, QStringLiteral("The printer could not be started."));
-        return;
-    }
     QFont font = m_memo->font();
     font.setPointSize(12);
-    painter.setFont(QFont(font, printer));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect page = painter.viewport();
-    int y = metrics.ascent();
-    for (const QString& line : m_memo->toPlainText().split(QLatin1Char('\n'))) {
-        if (y > page.height()) {
-            printer->newPage();
-            y = metrics.ascent();
-        }
-        painter.drawText(0, y, line);
-        y += metrics.lineSpacing();
-    }
-    painter.end();
+    printPlainText(this, printer,
+                   {QStringLiteral("Print Current Contact Info."), QStringLiteral("Contact"),
+                    m_memo->toPlainText().split(QLatin1Char('\n')), font, false});
 }
 
 void ContactBookPage::choosePanelPicture() {
