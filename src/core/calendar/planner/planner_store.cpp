@@ -285,6 +285,19 @@ QVariant colorValue(const QColor& color) {
                            : QVariant(QMetaType::fromType<int>());
 }
 
+// The day/week planner's item style and alarm columns, bound in the order both the insert and
+// the update name them.
+void bindStyleAndAlarm(QSqlQuery& q, const Appointment& appointment) {
+    q.addBindValue(colorValue(appointment.color));
+    q.addBindValue(int(appointment.shape));
+    q.addBindValue(appointment.alarm.active ? 1 : 0);
+    q.addBindValue(int(appointment.alarm.notify));
+    q.addBindValue(appointment.alarm.message);
+    q.addBindValue(int(appointment.alarm.time));
+    q.addBindValue(appointment.alarm.leadSeconds);
+    q.addBindValue(appointment.alarm.lagSeconds);
+}
+
 } // namespace
 
 IoResult PlannerStore::insert(Appointment& appointment) {
@@ -305,14 +318,7 @@ IoResult PlannerStore::insert(Appointment& appointment) {
         q.addBindValue(appointment.subject);
         q.addBindValue(appointment.key);
         q.addBindValue(appointment.notes);
-        q.addBindValue(colorValue(appointment.color));
-        q.addBindValue(int(appointment.shape));
-        q.addBindValue(appointment.alarm.active ? 1 : 0);
-        q.addBindValue(int(appointment.alarm.notify));
-        q.addBindValue(appointment.alarm.message);
-        q.addBindValue(int(appointment.alarm.time));
-        q.addBindValue(appointment.alarm.leadSeconds);
-        q.addBindValue(appointment.alarm.lagSeconds);
+        bindStyleAndAlarm(q, appointment);
         q.addBindValue(startMoment(appointment));
         q.addBindValue(endMoment(appointment));
     } else {
@@ -381,14 +387,7 @@ IoResult PlannerStore::update(const Appointment& appointment) {
         q.addBindValue(dbTime(appointment.end));
         q.addBindValue(appointment.subject);
         q.addBindValue(appointment.notes);
-        q.addBindValue(colorValue(appointment.color));
-        q.addBindValue(int(appointment.shape));
-        q.addBindValue(appointment.alarm.active ? 1 : 0);
-        q.addBindValue(int(appointment.alarm.notify));
-        q.addBindValue(appointment.alarm.message);
-        q.addBindValue(int(appointment.alarm.time));
-        q.addBindValue(appointment.alarm.leadSeconds);
-        q.addBindValue(appointment.alarm.lagSeconds);
+        bindStyleAndAlarm(q, appointment);
         if (!startSame)
             q.addBindValue(startMoment(appointment));
         if (!endSame)

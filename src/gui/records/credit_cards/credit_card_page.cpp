@@ -1,6 +1,7 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 
 #include "gui/records/credit_cards/credit_card_preview.h"
+#include "gui/records/passwords/locked_page_stack.h"
 #include "gui/records/passwords/secure_password_panel.h"
 #include "gui/records/passwords/secure_stored_files.h"
 #include "gui/shell/shell_actions.h"
@@ -55,17 +56,10 @@ CreditCardPage::CreditCardPage(ShellContext& shell, QWidget* parent, records::Kd
     : QWidget(parent), m_shell(shell),
       m_book(std::make_unique<CreditCardBook>(shell.dataFolder(), limits)) {
     auto& store = m_book->store();
-    m_stack = new QStackedWidget(this);
-    auto* locked = new QLabel(
+    m_stack = buildLockedPageStack(
+        this,
         QStringLiteral("The credit cards are locked. Open them with \"Credit Card Manager\"."),
-        this);
-    locked->setObjectName(QStringLiteral("Credit_Card_Locked"));
-    locked->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(locked);
-    m_stack->addWidget(buildContent());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
+        QStringLiteral("Credit_Card_Locked"), buildContent());
 
     QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
     m_panel = new SecurePasswordPanel(kPanelNames, store, host);

@@ -1,5 +1,6 @@
 #include "gui/records/passwords/password_page.h"
 
+#include "gui/records/passwords/locked_page_stack.h"
 #include "gui/records/passwords/password_generator_panel.h"
 #include "gui/records/passwords/secure_password_panel.h"
 #include "gui/records/passwords/secure_stored_files.h"
@@ -55,16 +56,9 @@ PasswordPage::PasswordPage(ShellContext& shell, QWidget* parent, records::KdfLim
     : QWidget(parent), m_shell(shell),
       m_vault(std::make_unique<PasswordVault>(shell.dataFolder(), limits)) {
     auto& store = m_vault->store();
-    m_stack = new QStackedWidget(this);
-    auto* locked = new QLabel(
-        QStringLiteral("The password vault is locked. Open it with \"Password Manager\"."), this);
-    locked->setObjectName(QStringLiteral("Passwords_Locked"));
-    locked->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(locked);
-    m_stack->addWidget(buildContent());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
+    m_stack = buildLockedPageStack(
+        this, QStringLiteral("The password vault is locked. Open it with \"Password Manager\"."),
+        QStringLiteral("Passwords_Locked"), buildContent());
 
     QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
     m_panel = new SecurePasswordPanel(kPanelNames, store, host);
