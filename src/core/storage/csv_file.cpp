@@ -195,11 +195,11 @@ QChar detect(QStringView line1, QStringView line2) {
 // the loader gathers: no decoded line and no text per field.
 class ByteLineReader {
 public:
-    ByteLineReader(RecordTable& table, RecordTableLoader& loader, QByteArrayView file, bool utf8,
-                   char delimiter)
-        : m_table(table), m_loader(loader), m_utf8(utf8),
-          m_mayHoldBom(utf8 && memmem(file.data(), size_t(file.size()), "\xEF\xBB\xBF", 3)) {
-        if (!utf8)
+    // `utf8` says how to read bytes past ASCII: as UTF-8 (checked on the way: malformed() then
+    // says whether the file was UTF-8 after all) or as Windows-1252.
+    ByteLineReader(RecordTable& table, RecordTableLoader& loader, bool utf8, char delimiter)
+        : m_table(table), m_loader(loader), m_utf8(utf8) {
+        if (!m_utf8)
             buildAnsiTable();
         // Plain bytes are copied as they are; the rest need a look (and the delimiter ends a
         // field).
@@ -211,17 +211,13 @@ public:
 #endif
     }
 
+    // Whether a byte sequence was not well-formed UTF-8 (no overlong forms, surrogates or values
+    // past U+10FFFF): the file is then read again as Windows-1252.
+    bool malformed() const { return m_malformed; }
+
     void read(const char* line, qsizetype size, int row, char delimiter) {
         const char* p = line;
         const char* end = line + size;
-        if (m_mayHoldBom) {
-            if (const char* bom = leadingBom(p, end)) {
-                m_line.assign(p, bom);
-                m_line.insert(m_line.end(), bom + 3, end);
-                p = m_line.data();
-                end = p + m_line.size();
-            }
-        }
         int column = 0;
         // While a delimiter lies ahead, fields end at one; the text after the last is the last.
         const char* last =
@@ -252,23 +248,6 @@ public:
     }
 
 private:
-    // A line is decoded from its first non-ASCII byte on, and the decoder drops a byte order mark
-    // at the start of what it decodes: a mark there is not part of the line.
-    static const char* leadingBom(const char* p, const char* end) {
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += 8;
-        }
-        while (p < end && static_cast<unsigned char>(*p) < 0x80)
-            ++p;
-        if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
-            return p;
-        return nullptr;
-    }
-
     static const char* closingQuote(const char* field, const char* end) {
         const char* i = field + 1;
         while (i < end) {
@@ -349,7 +328,7 @@ private:
     }
 
     // Decodes one field, turning doubled quotes into single ones and VT into CR LF.
-    qsizetype decode(const char* from, const char* to, char16_t* out) const {
+    qsizetype decode(const char* from, const char* to, char16_t* out) {
         const auto* p = reinterpret_cast<const unsigned char*>(from);
         const auto* end = reinterpret_cast<const unsigned char*>(to);
         char16_t* o = out;
@@ -399,7 +378,7 @@ private:
 
     // A byte that is not plain ASCII text: a quote, VT or the start of a non-ASCII character.
     const unsigned char* decodeSpecial(const unsigned char* p, const unsigned char* end,
-                                       char16_t*& o) const {
+                                       char16_t*& o) {
         const unsigned char c = *p;
         if (c >= 0x80)
             return decodeHigh(p, end, o);
@@ -417,41 +396,45 @@ private:
     }
 
     const unsigned char* decodeHigh(const unsigned char* p, const unsigned char* end,
-                                    char16_t*& o) const {
+                                    char16_t*& o) {
         if (!m_utf8) {
             *o++ = m_ansi[*p - 0x80];
             return p + 1;
         }
-        // The whole file was found to be well-formed UTF-8 before reading.
         const unsigned char c = *p;
-        if (c < 0xE0 && end - p >= 2) {
-            *o++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
-            return p + 2;
+        const qsizetype more = c < 0xC2 ? -1 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : c < 0xF5 ? 3 : -1;
+        char32_t value = c & (0x7F >> (more + 1));
+        bool ok = more > 0 && end - p > more;
+        for (qsizetype i = 1; ok && i <= more; ++i) {
+            ok = (p[i] & 0xC0) == 0x80;
+            value = (value << 6) | (p[i] & 0x3F);
         }
-        if (c < 0xF0 && end - p >= 3) {
-            *o++ = char16_t(((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-            return p + 3;
+        if (ok && more == 2)
+            ok = value >= 0x800 && (value < 0xD800 || value > 0xDFFF);
+        if (ok && more == 3)
+            ok = value >= 0x10000 && value <= 0x10FFFF;
+        if (!ok) {
+            m_malformed = true;
+            *o++ = QChar::ReplacementCharacter;
+            return p + 1;
         }
-        if (end - p >= 4) {
-            const char32_t u =
-                ((c & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
-            *o++ = QChar::highSurrogate(u);
-            *o++ = QChar::lowSurrogate(u);
-            return p + 4;
+        if (more == 3) {
+            *o++ = QChar::highSurrogate(value);
+            *o++ = QChar::lowSurrogate(value);
+        } else {
+            *o++ = char16_t(value);
         }
-        *o++ = QChar::ReplacementCharacter;
-        return p + 1;
+        return p + more + 1;
     }
 
     RecordTable& m_table;
     RecordTableLoader& m_loader;
     bool m_utf8;
-    bool m_mayHoldBom; // only then is a line looked at for a byte order mark
+    bool m_malformed = false;
     bool m_plain[0x100] = {};
 #ifdef __SSE2__
     __m128i m_delimiterBytes;
 #endif
-    std::vector<char> m_line; // a line without its byte order mark
     char16_t m_ansi[0x80] = {};
     std::vector<char16_t> m_scratch;
 };
@@ -567,27 +550,55 @@ IoResult WriteCsvFile(const RecordTable& table, const QString& path) {
     return saveFileAtomically(path, csvFileBytes(table));
 }
 
+namespace {
+
+// Lines in the file, judged from its first 64 KB, so the list of lines is allocated once.
+qsizetype estimateLineCount(const QByteArray& bytes) {
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 64 * 1024);
+    qsizetype breaks = 1;
+    for (const char* p = bytes.constData(); (p = static_cast<const char*>(std::memchr(
+                                                 p, '\n', size_t(bytes.constData() + sample - p))));
+         ++p)
+        ++breaks;
+    return breaks * (bytes.size() / std::max<qsizetype>(sample, 1)) * 11 / 10 + 16;
+}
+
+} // namespace
+
 IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
     std::vector<LineRange> lines;
+    lines.reserve(size_t(estimateLineCount(bytes)));
     splitLineRanges(bytes.constData(), bytes.size(), 0, lines);
     if (lines.empty())
         return IoResult::failure(QStringLiteral("File is empty"));
-    const auto piece = [&bytes](const LineRange& r) {
-        return QByteArrayView(bytes.constData() + r.start, r.size);
+    // The delimiter and quotes are ASCII, so the first two lines' bytes as Latin-1 are enough to
+    // find the delimiter, whatever the file's encoding.
+    const auto latin1 = [&bytes](const LineRange& r) {
+        return QString::fromLatin1(bytes.constData() + r.start, r.size);
     };
-    // Lines are decoded one at a time into one buffer: no decoded copy of the whole file.
-    FileTextDecoder decoder(bytes);
-    const QString line1 = decoder.decode(piece(lines[0])).toString();
-    const QString line2 = lines.size() > 1 ? decoder.decode(piece(lines[1])).toString() : QString();
-    const QChar delimiter = detect(line1, line2);
+    const QChar delimiter = detect(latin1(lines[0]), lines.size() > 1 ? latin1(lines[1]) : QString());
+    const char d = char(delimiter.unicode());
     table.beginBulkChange();
     table.setRowCount(int(lines.size()));
-    {
+    // Files are read as UTF-8, checked on the way; a file that turns out not to be UTF-8 comes
+    // from the Windows program and is read again as Windows-1252. Cells the first pass wrote are
+    // all named by the file, so the second pass writes every one of them again.
+    for (const bool utf8 : {true, false}) {
         RecordTableLoader loader(table);
-        const char d = char(delimiter.unicode());
-        ByteLineReader reader(table, loader, bytes, decoder.isUtf8(), d);
-        for (size_t k = 0; k < lines.size(); ++k)
-            reader.read(bytes.constData() + lines[k].start, lines[k].size, int(k), d);
+        // A byte gives at most one unit of text; each row also keeps its cells' ends.
+        loader.expectText(bytes.size() + qsizetype(lines.size()) * (1 + 2 * table.columnCount()));
+        ByteLineReader reader(table, loader, utf8, d);
+        for (size_t k = 0; k < lines.size() && !reader.malformed(); ++k) {
+            const char* line = bytes.constData() + lines[k].start;
+            qsizetype size = lines[k].size;
+            if (k == 0 && utf8 && size >= 3 && std::memcmp(line, "\xEF\xBB\xBF", 3) == 0) {
+                line += 3; // a byte order mark opens the file; it is not part of the text
+                size -= 3;
+            }
+            reader.read(line, size, int(k), d);
+        }
+        if (!reader.malformed())
+            break;
     }
     table.endBulkChange();
     return IoResult::success();

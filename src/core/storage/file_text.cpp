@@ -5,6 +5,10 @@
 #include <QStringDecoder>
 #include <cstring>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace norvane::storage {
 
 QString decodeFileText(const QByteArray& bytes) {
@@ -21,7 +25,9 @@ QString decodeFileText(const QByteArray& bytes) {
 namespace {
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool isValidUtf8(QByteArrayView bytes) {
+// Notes on the way whether they hold a byte order mark anywhere.
+bool isValidUtf8(QByteArrayView bytes, bool& holdsBom) {
+    holdsBom = false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
@@ -67,6 +73,7 @@ bool isValidUtf8(QByteArrayView bytes) {
         }
         if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
             return false;
+        holdsBom = holdsBom || value == 0xFEFF;
         p += more + 1;
     }
     return true;
@@ -75,7 +82,7 @@ bool isValidUtf8(QByteArrayView bytes) {
 } // namespace
 
 FileTextDecoder::FileTextDecoder(QByteArrayView wholeFile)
-    : m_utf8(isValidUtf8(wholeFile)),
+    : m_utf8(isValidUtf8(wholeFile, m_holdsBom)),
       m_utf8Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless),
       m_ansi("windows-1252", QStringDecoder::Flag::Stateless) {}
 
@@ -119,23 +126,43 @@ IoResult readFileBytes(const QString& path, QByteArray& bytes) {
     return IoResult::success();
 }
 
+namespace {
+
+// The whole file mapped at once, its pages entered in one go (MAP_POPULATE) rather than by a
+// page fault every few pages while the reader walks through it.
+std::shared_ptr<void> mapWholeFile(QFile& file, qint64 size) {
+#ifdef __linux__
+    if (size <= 0 || file.handle() < 0)
+        return {};
+    void* mapped = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                        file.handle(), 0);
+    if (mapped == MAP_FAILED)
+        return {};
+    return std::shared_ptr<void>(mapped, [size](void* p) { munmap(p, size_t(size)); });
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(size);
+    return {};
+#endif
+}
+
+} // namespace
+
 IoResult mapFileBytes(const QString& path, QByteArray& bytes, std::shared_ptr<void>& keep) {
-    auto file = std::make_shared<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return IoResult::failure(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file->errorString()));
-    const qint64 size = file->size();
-    if (size > 0) {
-        if (uchar* mapped = file->map(0, size)) {
-            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
-            keep = file;
-            return IoResult::success();
-        }
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    const qint64 size = file.size();
+    if (auto mapped = mapWholeFile(file, size)) {
+        bytes = QByteArray::fromRawData(static_cast<const char*>(mapped.get()), size);
+        keep = std::move(mapped);
+        return IoResult::success();
     }
-    bytes = file->readAll();
-    if (file->error() != QFileDevice::NoError)
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         return IoResult::failure(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(path, file->errorString()));
+            QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
     return IoResult::success();
 }
 

@@ -23,13 +23,17 @@ QString RecordTable::Row::build(QStringView texts, const quint32* ends, int coun
         return {};
     QString data(1 + 2 * count + texts.size(), Qt::Uninitialized);
     char16_t* p = reinterpret_cast<char16_t*>(data.data());
-    *p++ = char16_t(count);
-    for (int c = 0; c < count; ++c) {
-        *p++ = char16_t(ends[c] & 0xFFFF);
-        *p++ = char16_t(ends[c] >> 16);
-    }
-    std::copy(texts.utf16(), texts.utf16() + texts.size(), reinterpret_cast<ushort*>(p));
+    writeHeader(p, ends, count);
+    std::copy(texts.utf16(), texts.utf16() + texts.size(), p + 1 + 2 * count);
     return data;
+}
+
+void RecordTable::Row::writeHeader(char16_t* out, const quint32* ends, int count) {
+    *out++ = char16_t(count);
+    for (int c = 0; c < count; ++c) {
+        *out++ = char16_t(ends[c] & 0xFFFF);
+        *out++ = char16_t(ends[c] >> 16);
+    }
 }
 
 QStringView RecordTable::Row::cellView(int column) const {
@@ -104,7 +108,10 @@ void RecordTable::setSize(int columns, int rows) {
         for (auto& row : m_rows)
             row.truncate(columns);
     m_columns = columns;
+    const bool fewerRows = rows < m_rows.size();
     m_rows.resize(rows);
+    if (fewerRows)
+        releaseUnusedText();
     m_currentRow = std::min(m_currentRow, rows - 1);
     m_currentColumn = std::min(m_currentColumn, columns - 1);
     changedWholeTable();
@@ -227,7 +234,16 @@ void RecordTable::ClearDataRows() {
     beginBulkChange();
     for (int r = 1; r < m_rows.size(); ++r)
         m_rows[r] = Row();
+    releaseUnusedText();
     endBulkChange();
+}
+
+void RecordTable::releaseUnusedText() {
+    m_arena.releaseUnused([this](auto mark) {
+        for (const Row& row : std::as_const(m_rows))
+            if (!row.data.isEmpty())
+                mark(row.data.constData());
+    });
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "storage/text_arena.h"
+
 namespace norvane::storage {
 
 // A grid of text cells whose row 0 holds the column captions and every later row one record.
@@ -81,16 +83,19 @@ Q_SIGNALS:
 private:
     friend class RecordTableLoader;
 
-    // One row in a single allocation: the number of stored cells, where each cell ends (two
+    // One row in one block of text: the number of stored cells, where each cell ends (two
     // QChars per end), then the cells' texts back to back. Trailing empty cells are not stored,
     // so an empty row costs no heap memory. This keeps a 100,000-row table well under four times
-    // its file size, and a search over a row touches one block of memory.
+    // its file size, and a search over a row touches one block of memory. Rows read from a file
+    // point into the table's text arena (raw data the QString does not own); a row that is
+    // edited gets an allocation of its own.
     struct Row {
         QString data;
 
         int storedCells() const { return data.isEmpty() ? 0 : data.at(0).unicode(); }
         quint32 endOf(int column) const {
-            const ushort* p = data.utf16() + 1 + 2 * column;
+            // constData(): utf16() would copy a row that lives in the text arena.
+            const auto* p = reinterpret_cast<const char16_t*>(data.constData()) + 1 + 2 * column;
             return quint32(p[0]) | (quint32(p[1]) << 16);
         }
         // Every cell's text, back to back.
@@ -103,14 +108,19 @@ private:
         bool isEmptyFrom(int column) const;
         // Builds a row from consecutive texts and their ends (trailing empty cells already gone).
         static QString build(QStringView texts, const quint32* ends, int count);
+        // Writes the cell count and the ends, 1 + 2 * count units, at `out`.
+        static void writeHeader(char16_t* out, const quint32* ends, int count);
     };
 
     static bool rowContains(const Row& row, const struct Needle& needle);
     void changedWholeTable();
+    // Gives back arena blocks no row points into any more.
+    void releaseUnusedText();
     void clearNarrowing();
     void rebuildVisible(const QVector<int>& candidates);
 
     int m_columns = 1;
+    TextArena m_arena; // declared before the rows that point into it
     QVector<Row> m_rows;
     QVector<int> m_widths;
     int m_fixedRows = 1;

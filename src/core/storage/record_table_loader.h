@@ -4,36 +4,39 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace norvane::storage {
 
 // Fast cell writes for the file readers, used inside beginBulkChange/endBulkChange: no signals,
-// and a row whose cells arrive in column order (every reader's usual case) is gathered in one
-// scratch buffer and stored in one exact allocation instead of being rebuilt cell by cell.
+// and a row whose cells arrive in column order (every reader's usual case) is gathered straight
+// into the table's text arena, where it stays: one copy of each text and no allocation per row.
 // Cells for rows that already hold text are written one by one, so nothing the file does not
 // name is touched. finish() (or the destructor) stores the last gathered row.
 class RecordTableLoader {
 public:
-    explicit RecordTableLoader(RecordTable& table) : m_table(table) {}
+    explicit RecordTableLoader(RecordTable& table) : m_table(table) {
+        m_table.releaseUnusedText();
+    }
     ~RecordTableLoader() { finish(); }
+
+    // Roughly how many units of text the reader will gather: it then goes into one block.
+    void expectText(qsizetype units) {
+        if (m_table.m_arena.tailRoom() < units)
+            m_table.m_arena.expect(units);
+    }
     RecordTableLoader(const RecordTableLoader&) = delete;
     RecordTableLoader& operator=(const RecordTableLoader&) = delete;
 
     void setCell(int column, int row, QStringView text) {
-        if (row < 0 || row >= m_table.m_rows.size() || column < 0 || column >= m_table.m_columns)
-            return;
-        if (row != m_row || column <= m_lastColumn) {
-            finish();
-            if (!m_table.m_rows[row].data.isEmpty()) {
-                m_table.m_rows[row].setCell(column, text);
-                return;
-            }
-            m_row = row;
+        if (char16_t* out = cellBuffer(column, row, text.size())) {
+            std::copy(text.utf16(), text.utf16() + text.size(), out);
+            commitCell(text.size());
+        } else if (row >= 0 && row < m_table.m_rows.size() && column >= 0 &&
+                   column < m_table.m_columns) {
+            m_table.m_rows[row].setCell(column, text);
         }
-        char16_t* out = room(column, text.size());
-        std::copy(text.utf16(), text.utf16() + text.size(), out);
-        commitCell(text.size());
     }
 
     // Room for the text of `column` in `row`, at most `maxSize` units, so a reader can decode a
@@ -47,9 +50,13 @@ public:
             finish();
             if (!m_table.m_rows[row].data.isEmpty())
                 return nullptr;
-            m_row = row;
+            start(row);
         }
-        return room(column, maxSize);
+        m_ends.resize(size_t(column), quint32(m_size)); // columns skipped stay empty
+        if (m_texts + m_size + maxSize > m_limit)
+            grow(m_size + maxSize);
+        m_lastColumn = column;
+        return m_texts + m_size;
     }
     void commitCell(qsizetype size) {
         m_size += size;
@@ -62,27 +69,61 @@ public:
         int count = int(m_ends.size());
         while (count > 0 && m_ends[count - 1] == (count == 1 ? 0 : m_ends[count - 2]))
             --count;
-        m_table.m_rows[m_row].data =
-            RecordTable::Row::build(QStringView(m_text.data(), m_size), m_ends.data(), count);
-        m_size = 0; // keeps the buffers for the next row
+        if (count > 0)
+            store(count);
+        m_size = 0;
         m_ends.clear();
         m_row = -1;
         m_lastColumn = -1;
     }
 
 private:
-    char16_t* room(int column, qsizetype maxSize) {
-        m_ends.resize(size_t(column), quint32(m_size)); // columns skipped stay empty
-        if (qsizetype(m_text.size()) < m_size + maxSize)
-            m_text.resize(std::max(2 * m_text.size(), size_t(m_size + maxSize)));
-        m_lastColumn = column;
-        return m_text.data() + m_size;
+    // A row's block is its cell count and cell ends, then its texts. Room for the ends of every
+    // column is kept in front of the texts; the ends are written there once the row is complete.
+    void start(int row) {
+        m_row = row;
+        m_header = 1 + 2 * qsizetype(m_table.m_columns);
+        place(m_header + 256);
+    }
+
+    void place(qsizetype units) {
+        char16_t* block = m_table.m_arena.tail(units);
+        m_texts = block + m_header;
+        m_limit = block + m_table.m_arena.tailRoom();
+    }
+
+    // More room for the row's texts. The arena keeps the row where it is when its newest block
+    // has room; otherwise the row moves to the start of a new block.
+    void grow(qsizetype textUnits) {
+        char16_t* old = m_texts;
+        place(m_header + 2 * textUnits + 256);
+        if (m_texts != old)
+            std::memmove(m_texts, old, size_t(m_size) * sizeof(char16_t));
+    }
+
+    void store(int count) {
+        const qsizetype header = 1 + 2 * qsizetype(count);
+        if (header > m_header) { // the table gained columns while the row was read
+            const qsizetype shift = header - m_header;
+            if (m_texts + m_size + shift > m_limit)
+                grow(m_size + shift);
+            std::memmove(m_texts + shift, m_texts, size_t(m_size) * sizeof(char16_t));
+            m_texts += shift;
+            m_header = header;
+        }
+        char16_t* p = m_texts - header;
+        RecordTable::Row::writeHeader(p, m_ends.data(), count);
+        m_table.m_rows[m_row].data =
+            QString::fromRawData(reinterpret_cast<const QChar*>(p), header + m_size);
+        m_table.m_arena.commit(m_texts + m_size);
     }
 
     RecordTable& m_table;
     int m_row = -1;
     int m_lastColumn = -1;
-    std::vector<char16_t> m_text; // the gathered row's texts, m_size units of it in use
+    qsizetype m_header = 0;      // units kept for the ends in front of the texts
+    char16_t* m_texts = nullptr; // the gathered row's texts, m_size units of them in use
+    char16_t* m_limit = nullptr; // end of the room the arena gave
     qsizetype m_size = 0;
     std::vector<quint32> m_ends;
 };

@@ -144,7 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     2,
                     {"a", "b", "c", "o01", "o11", "o21"}},
-        CsvReadCase{"LfLineEnds", "a,b,c\nd,e,f\n", 3, 2, {"a", "b", "c", "d", "e", "f"}}),
+        CsvReadCase{"LfLineEnds", "a,b,c\nd,e,f\n", 3, 2, {"a", "b", "c", "d", "e", "f"}},
+        // Encodings: UTF-8 when the whole file is well-formed UTF-8, else Windows-1252.
+        CsvReadCase{"Utf8Text",
+                    "Caf\xc3\xa9,\xf0\x9f\x98\x80,c",
+                    3,
+                    1,
+                    {"Caf\u00e9", "\U0001F600", "c"}},
+        CsvReadCase{"Windows1252Text", "Caf\xe9,\x80,c", 3, 1, {"Caf\u00e9", "\u20ac", "c"}},
+        CsvReadCase{"MalformedLateReadsWholeFileAs1252",
+                    "\xc3\xa9,b,c\r\nd,e,\xe9\r\n",
+                    3,
+                    2,
+                    {"\u00c3\u00a9", "b", "c", "d", "e", "\u00e9"}},
+        CsvReadCase{"OverlongFormIsNotUtf8", "\xc0\xaf,b,c", 3, 1, {"\u00c0\u00af", "b", "c"}},
+        CsvReadCase{"SurrogateIsNotUtf8",
+                    "\xed\xa0\x80,b,c",
+                    3,
+                    1,
+                    {"\u00ed\u00a0\u20ac", "b", "c"}},
+        CsvReadCase{"ByteOrderMarkOpeningFileDropped",
+                    "\xef\xbb\xbf"
+                    "a,b,c\r\nd,e,f",
+                    3,
+                    2,
+                    {"a", "b", "c", "d", "e", "f"}},
+        CsvReadCase{"ByteOrderMarkLaterIsText",
+                    "a,b,c\r\n\xef\xbb\xbf"
+                    "d,e,f",
+                    3,
+                    2,
+                    {"a", "b", "c", QStringLiteral("\ufeffd"), "e", "f"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every cell text comes back from a file we wrote, whatever the first two lines hold.
