@@ -213,7 +213,9 @@ public:
 
     // Whether a byte sequence was not well-formed UTF-8 (no overlong forms, surrogates or values
     // past U+10FFFF): the file is then read again as Windows-1252.
-    bool malformed() const { return m_malformed; }
+    bool malformed() const {
+        return m_malformed;
+    }
 
     void read(const char* line, qsizetype size, int row, char delimiter) {
         const char* p = line;
@@ -576,7 +578,8 @@ IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
     const auto latin1 = [&bytes](const LineRange& r) {
         return QString::fromLatin1(bytes.constData() + r.start, r.size);
     };
-    const QChar delimiter = detect(latin1(lines[0]), lines.size() > 1 ? latin1(lines[1]) : QString());
+    const QChar delimiter =
+        detect(latin1(lines[0]), lines.size() > 1 ? latin1(lines[1]) : QString());
     const char d = char(delimiter.unicode());
     table.beginBulkChange();
     table.setRowCount(int(lines.size()));

@@ -134,8 +134,8 @@ std::shared_ptr<void> mapWholeFile(QFile& file, qint64 size) {
 #ifdef __linux__
     if (size <= 0 || file.handle() < 0)
         return {};
-    void* mapped = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                        file.handle(), 0);
+    void* mapped =
+        mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.handle(), 0);
     if (mapped == MAP_FAILED)
         return {};
     return std::shared_ptr<void>(mapped, [size](void* p) { munmap(p, size_t(size)); });

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "storage/text_arena.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-#include "storage/text_arena.h"
 
 namespace norvane::storage {
 

@@ -16,9 +16,7 @@ namespace norvane::storage {
 // name is touched. finish() (or the destructor) stores the last gathered row.
 class RecordTableLoader {
 public:
-    explicit RecordTableLoader(RecordTable& table) : m_table(table) {
-        m_table.releaseUnusedText();
-    }
+    explicit RecordTableLoader(RecordTable& table) : m_table(table) { m_table.releaseUnusedText(); }
     ~RecordTableLoader() { finish(); }
 
     // Roughly how many units of text the reader will gather: it then goes into one block.

@@ -146,11 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"a", "b", "c", "o01", "o11", "o21"}},
         CsvReadCase{"LfLineEnds", "a,b,c\nd,e,f\n", 3, 2, {"a", "b", "c", "d", "e", "f"}},
         // Encodings: UTF-8 when the whole file is well-formed UTF-8, else Windows-1252.
-        CsvReadCase{"Utf8Text",
-                    "Caf\xc3\xa9,\xf0\x9f\x98\x80,c",
-                    3,
-                    1,
-                    {"Caf\u00e9", "\U0001F600", "c"}},
+        CsvReadCase{
+            "Utf8Text", "Caf\xc3\xa9,\xf0\x9f\x98\x80,c", 3, 1, {"Caf\u00e9", "\U0001F600", "c"}},
         CsvReadCase{"Windows1252Text", "Caf\xe9,\x80,c", 3, 1, {"Caf\u00e9", "\u20ac", "c"}},
         CsvReadCase{"MalformedLateReadsWholeFileAs1252",
                     "\xc3\xa9,b,c\r\nd,e,\xe9\r\n",
@@ -158,11 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     {"\u00c3\u00a9", "b", "c", "d", "e", "\u00e9"}},
         CsvReadCase{"OverlongFormIsNotUtf8", "\xc0\xaf,b,c", 3, 1, {"\u00c0\u00af", "b", "c"}},
-        CsvReadCase{"SurrogateIsNotUtf8",
-                    "\xed\xa0\x80,b,c",
-                    3,
-                    1,
-                    {"\u00ed\u00a0\u20ac", "b", "c"}},
+        CsvReadCase{
+            "SurrogateIsNotUtf8", "\xed\xa0\x80,b,c", 3, 1, {"\u00ed\u00a0\u20ac", "b", "c"}},
         CsvReadCase{"ByteOrderMarkOpeningFileDropped",
                     "\xef\xbb\xbf"
                     "a,b,c\r\nd,e,f",
@@ -225,4 +219,46 @@ TEST(CsvFile, ImportedTableSurvivesGridFileRoundTrip) {
     EXPECT_EQ(next.rowCount(), 3);
     EXPECT_EQ(tableCells(next), tableCells(table));
     EXPECT_EQ(next.cell(1, 2), "Heat, The");
+}
+
+// Loaded rows share large blocks of text with each other. Edits, sorting, a second load into the
+// same table and a clear must never show one row's text in another or lose a cell: a table of
+// many rows, one of them far longer than a block, goes through all of them and is compared with
+// what it should hold after each step.
+TEST(CsvFile, LoadedTextSurvivesEditsSortsAndReloads) {
+    ScratchFolder dir;
+    const int rows = 3000;
+    const QString longCell(200000, QLatin1Char('x'));
+    RecordTable source(3, rows + 1);
+    for (int r = 0; r <= rows; ++r) {
+        source.setCell(0, r, QString::number(rows - r));
+        source.setCell(1, r, r == 1500 ? longCell : QStringLiteral("name %1 \u00e9").arg(r));
+        source.setCell(2, r, r % 7 ? QStringLiteral("note %1").arg(r) : QString());
+    }
+    ASSERT_TRUE(WriteCsvFile(source, dir.path("big.csv")));
+
+    RecordTable table;
+    ASSERT_TRUE(ReadCsvFile(table, dir.path("big.csv")));
+    ASSERT_EQ(tableCells(table), tableCells(source));
+
+    table.setCell(1, 10, QStringLiteral("edited"));
+    source.setCell(1, 10, QStringLiteral("edited"));
+    table.setColumnCount(2);
+    source.setColumnCount(2);
+    EXPECT_EQ(tableCells(table), tableCells(source));
+
+    table.SortOnColumn(0);
+    source.SortOnColumn(0);
+    EXPECT_EQ(tableCells(table), tableCells(source));
+
+    ASSERT_TRUE(WriteCsvFile(source, dir.path("again.csv")));
+    ASSERT_TRUE(ReadCsvFile(table, dir.path("again.csv"))); // rows already hold text
+    EXPECT_EQ(tableCells(table), tableCells(source));
+
+    table.ClearDataRows();
+    ASSERT_TRUE(ReadCsvFile(table, dir.path("big.csv"))); // empty rows again, then new text
+    RecordTable fresh;
+    ASSERT_TRUE(ReadCsvFile(fresh, dir.path("big.csv")));
+    EXPECT_EQ(tableCells(table), tableCells(fresh));
+    EXPECT_EQ(table.cell(1, 1500), longCell);
 }
