@@ -3,6 +3,14 @@
 #include "storage/record_table.h"
 
 #include <QStringList>
+#include <malloc.h>
+
+// Heap the process holds: small blocks and the large blocks malloc maps on its own (a loaded
+// table keeps its text in a few of those).
+inline size_t heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 // A movie-collection-like table of 13 columns of realistic text, the same on every run.
 inline void fillRealisticTable(norvane::storage::RecordTable& table, int dataRows) {

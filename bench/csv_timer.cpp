@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
         return written ? 0 : 1;
     }
     if (args.size() == 3 && args[1] == "read") {
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = heapBytes();
         QElapsedTimer timer;
         timer.start();
         RecordTable table;
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s\n", qPrintable(read.message));
             return 1;
         }
-        const double ratio = double(mallinfo2().uordblks - before) / double(QFile(args[2]).size());
+        const double ratio = double(heapBytes() - before) / double(QFile(args[2]).size());
         std::printf("{\"ms\":%.2f,\"rows\":%d,\"columns\":%d,\"memory_ratio\":%.2f}\n", ms,
                     table.rowCount(), table.columnCount(), ratio);
         return 0;

@@ -32,19 +32,15 @@ QString sampleFile(int rows, bool csv) {
     return path;
 }
 
-size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
-
 void readBenchmark(benchmark::State& state, bool csv) {
     const QString path = sampleFile(int(state.range(0)), csv);
     const qint64 fileSize = QFile(path).size();
     double memoryRatio = 0;
     for (auto _ : state) {
-        const size_t before = heapInUse();
+        const size_t before = heapBytes();
         RecordTable table;
         const IoResult read = csv ? ReadCsvFile(table, path) : ReadGridFile(table, path);
-        memoryRatio = double(heapInUse() - before) / double(fileSize);
+        memoryRatio = double(heapBytes() - before) / double(fileSize);
         if (!read)
             state.SkipWithError(read.message.toUtf8().constData());
         benchmark::DoNotOptimize(table.rowCount());

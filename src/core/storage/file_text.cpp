@@ -25,9 +25,7 @@ QString decodeFileText(const QByteArray& bytes) {
 namespace {
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-// Notes on the way whether they hold a byte order mark anywhere.
-bool isValidUtf8(QByteArrayView bytes, bool& holdsBom) {
-    holdsBom = false;
+bool isValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
@@ -73,7 +71,6 @@ bool isValidUtf8(QByteArrayView bytes, bool& holdsBom) {
         }
         if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
             return false;
-        holdsBom = holdsBom || value == 0xFEFF;
         p += more + 1;
     }
     return true;
@@ -82,7 +79,7 @@ bool isValidUtf8(QByteArrayView bytes, bool& holdsBom) {
 } // namespace
 
 FileTextDecoder::FileTextDecoder(QByteArrayView wholeFile)
-    : m_utf8(isValidUtf8(wholeFile, m_holdsBom)),
+    : m_utf8(isValidUtf8(wholeFile)),
       m_utf8Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless),
       m_ansi("windows-1252", QStringDecoder::Flag::Stateless) {}
 

@@ -24,11 +24,8 @@ public:
     QStringView decode(QByteArrayView piece);
     // Whether the file is read as UTF-8 (else as Windows-1252).
     bool isUtf8() const { return m_utf8; }
-    // Whether a UTF-8 file holds a byte order mark anywhere.
-    bool holdsByteOrderMark() const { return m_utf8 && m_holdsBom; }
 
 private:
-    bool m_holdsBom = false; // set while m_utf8 is worked out
     bool m_utf8 = true;
     QStringDecoder m_utf8Decoder;
     QStringDecoder m_ansi;

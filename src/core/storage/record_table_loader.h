@@ -16,13 +16,34 @@ namespace norvane::storage {
 // name is touched. finish() (or the destructor) stores the last gathered row.
 class RecordTableLoader {
 public:
-    explicit RecordTableLoader(RecordTable& table) : m_table(table) { m_table.releaseUnusedText(); }
+    // Fills the table's cells; columns past the table's are ignored.
+    explicit RecordTableLoader(RecordTable& table)
+        : m_table(table), m_arena(table.m_arena), m_fixedColumns(true) {
+        m_table.releaseUnusedText();
+    }
+
+    // One of several loaders filling different rows of the same table at once, each on its own
+    // thread with its own arena (handed to the table with adoptText() once all are done). It
+    // takes cells in any column a row can hold; the caller widens the table to columnsSeen().
+    // Call releaseUnusedText() first, once.
+    RecordTableLoader(RecordTable& table, TextArena& arena)
+        : m_table(table), m_arena(arena), m_fixedColumns(false) {}
+
+    static void releaseUnusedText(RecordTable& table) { table.releaseUnusedText(); }
+    static void adoptText(RecordTable& table, TextArena& arena) { table.m_arena.adopt(arena); }
+
+    // A row keeps its cell count in one unit.
+    static constexpr int kMostColumns = 0xFFFF;
+
+    // The number of columns the cells given so far need.
+    int columnsSeen() const { return m_columnsSeen; }
+
     ~RecordTableLoader() { finish(); }
 
     // Roughly how many units of text the reader will gather: it then goes into one block.
     void expectText(qsizetype units) {
-        if (m_table.m_arena.tailRoom() < units)
-            m_table.m_arena.expect(units);
+        if (m_arena.tailRoom() < units + m_table.m_columns * 2 + 257)
+            m_arena.expect(units + m_table.m_columns * 2 + 257);
     }
     RecordTableLoader(const RecordTableLoader&) = delete;
     RecordTableLoader& operator=(const RecordTableLoader&) = delete;
@@ -31,8 +52,7 @@ public:
         if (char16_t* out = cellBuffer(column, row, text.size())) {
             std::copy(text.utf16(), text.utf16() + text.size(), out);
             commitCell(text.size());
-        } else if (row >= 0 && row < m_table.m_rows.size() && column >= 0 &&
-                   column < m_table.m_columns) {
+        } else if (takes(column, row)) {
             m_table.m_rows[row].setCell(column, text);
         }
     }
@@ -42,7 +62,7 @@ public:
     // nullptr when the cell cannot be gathered (outside the table, or a row that already holds
     // text): the reader then passes the text to setCell().
     char16_t* cellBuffer(int column, int row, qsizetype maxSize) {
-        if (row < 0 || row >= m_table.m_rows.size() || column < 0 || column >= m_table.m_columns)
+        if (!takes(column, row))
             return nullptr;
         if (row != m_row || column <= m_lastColumn) {
             finish();
@@ -76,18 +96,26 @@ public:
     }
 
 private:
+    bool takes(int column, int row) {
+        if (row < 0 || row >= m_table.m_rows.size() || column < 0 ||
+            column >= (m_fixedColumns ? m_table.m_columns : kMostColumns))
+            return false;
+        m_columnsSeen = std::max(m_columnsSeen, column + 1);
+        return true;
+    }
+
     // A row's block is its cell count and cell ends, then its texts. Room for the ends of every
     // column is kept in front of the texts; the ends are written there once the row is complete.
     void start(int row) {
         m_row = row;
-        m_header = 1 + 2 * qsizetype(m_table.m_columns);
+        m_header = 1 + 2 * qsizetype(std::max(m_table.m_columns, m_columnsSeen));
         place(m_header + 256);
     }
 
     void place(qsizetype units) {
-        char16_t* block = m_table.m_arena.tail(units);
+        char16_t* block = m_arena.tail(units);
         m_texts = block + m_header;
-        m_limit = block + m_table.m_arena.tailRoom();
+        m_limit = block + m_arena.tailRoom();
     }
 
     // More room for the row's texts. The arena keeps the row where it is when its newest block
@@ -113,10 +141,13 @@ private:
         RecordTable::Row::writeHeader(p, m_ends.data(), count);
         m_table.m_rows[m_row].data =
             QString::fromRawData(reinterpret_cast<const QChar*>(p), header + m_size);
-        m_table.m_arena.commit(m_texts + m_size);
+        m_arena.commit(m_texts + m_size);
     }
 
     RecordTable& m_table;
+    TextArena& m_arena;
+    const bool m_fixedColumns;
+    int m_columnsSeen = 0;
     int m_row = -1;
     int m_lastColumn = -1;
     qsizetype m_header = 0;      // units kept for the ends in front of the texts

@@ -78,6 +78,12 @@ void TextArena::releaseBlocks(const std::vector<char>& used) {
     m_blocks = std::move(kept);
 }
 
+void TextArena::adopt(TextArena& other) {
+    // The newest block stays last: its free tail is where text goes next.
+    m_blocks.insert(m_blocks.begin(), other.m_blocks.begin(), other.m_blocks.end());
+    other.m_blocks.clear();
+}
+
 void TextArena::commit(const char16_t* end) {
     Block& last = m_blocks.back();
     last.used = end - last.data;

@@ -16,6 +16,14 @@ public:
     ~TextArena();
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
+    TextArena(TextArena&& other) noexcept { adopt(other); }
+    TextArena& operator=(TextArena&& other) noexcept {
+        if (this != &other) {
+            releaseUnused([](auto) {});
+            adopt(other);
+        }
+        return *this;
+    }
 
     // The free tail of the newest block, at least `units` long: a new, larger block when the
     // newest one has too little room left. Whatever was written to an earlier tail and not yet
@@ -23,7 +31,7 @@ public:
     char16_t* tail(qsizetype units);
     // Makes the next new block hold at least `units`: a reader that knows roughly how much text
     // is coming gets it in one block.
-    void expect(qsizetype units) { m_nextSize = std::max(m_nextSize, units); }
+    void expect(qsizetype units) { m_nextSize = std::max<qsizetype>(units, 256); }
     // How many units the newest block has free after its text in use.
     qsizetype tailRoom() const {
         return m_blocks.empty() ? 0 : m_blocks.back().capacity - m_blocks.back().used;
@@ -48,6 +56,8 @@ public:
         releaseBlocks(used);
     }
     bool isEmpty() const { return m_blocks.empty(); }
+    // Takes over every block of `other`, which is left empty.
+    void adopt(TextArena& other);
 
 private:
     struct Block {

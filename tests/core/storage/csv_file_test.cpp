@@ -4,6 +4,7 @@
 #include "storage_test_util.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace norvane::storage;
 
@@ -262,3 +263,56 @@ TEST(CsvFile, LoadedTextSurvivesEditsSortsAndReloads) {
     EXPECT_EQ(tableCells(table), tableCells(fresh));
     EXPECT_EQ(table.cell(1, 1500), longCell);
 }
+
+// Big files are cut after a CR LF into parts read at once. Whatever the cuts meet (quoted line
+// breaks, a NUL, text that is not UTF-8, rows wider than the table, a table that already holds
+// text), the table must be the one a single reader gives.
+struct CsvPartsCase {
+    const char* name;
+    QByteArray file;
+};
+
+class CsvParts : public testing::TestWithParam<CsvPartsCase> {};
+
+QByteArray repeatedLines(const char* line, int count) {
+    QByteArray out;
+    for (int k = 0; k < count; ++k)
+        out += QByteArray(line).replace("#", QByteArray::number(k));
+    return out;
+}
+
+TEST_P(CsvParts, GiveTheTableOneReaderGives) {
+    const QByteArray& file = GetParam().file;
+    const auto prefilled = [] {
+        auto table = std::make_unique<RecordTable>(3, 5);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 3; ++c)
+                table->setCell(c, r, QStringLiteral("old%1%2").arg(c).arg(r));
+        return table;
+    };
+    auto whole = prefilled();
+    ASSERT_TRUE(readCsvBytesInParts(*whole, file, 1));
+    for (int parts : {2, 3, 4, 7}) {
+        auto cut = prefilled();
+        ASSERT_TRUE(readCsvBytesInParts(*cut, file, parts)) << parts;
+        EXPECT_EQ(cut->columnCount(), whole->columnCount()) << parts;
+        EXPECT_EQ(tableCells(*cut), tableCells(*whole)) << parts;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvParts,
+    testing::Values(
+        CsvPartsCase{"PlainRows", repeatedLines("#,name #,\"note, #\"\r\n", 400)},
+        CsvPartsCase{"QuotedLoneBreaks", repeatedLines("#,\"first\nsecond #\",\"a\rb\"\r\n", 300)},
+        CsvPartsCase{"UnclosedQuotes", repeatedLines("#,\"open\nstill #,x\r\n", 300)},
+        CsvPartsCase{"BareLineFeeds", repeatedLines("#,b #,c\n", 500)},
+        CsvPartsCase{"NulLate", repeatedLines("#,b,c\r\n", 300) + QByteArray(1, '\0') +
+                                    repeatedLines("#,after,nul\r\n", 300)},
+        CsvPartsCase{"NotUtf8Late", repeatedLines("#,caf\xc3\xa9,c\r\n", 300) + "x,caf\xe9,c\r\n" +
+                                        repeatedLines("#,b,c\r\n", 50)},
+        CsvPartsCase{"WiderRowsLate",
+                     repeatedLines("#,b,c\r\n", 300) + repeatedLines("#,b,c,d,e,f\r\n", 10)},
+        CsvPartsCase{"ByteOrderMarkAndFewLines", "\xef\xbb\xbf"
+                                                 "a,b\r\nc,d\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,267 @@
+#pragma once
+
+#include "storage/record_table_loader.h"
+
+#include <QChar>
+#include <QStringDecoder>
+#include <cstring>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace norvane::storage {
+
+// Reads one line of a comma-separated file into a row, on the file's bytes: the delimiter, quotes
+// and VT are ASCII, and in both encodings an ASCII byte is always a character of its own, so the
+// fields fall where they fall in the decoded text. Each field is decoded and unquoted in one step
+// straight into the row the loader gathers: no decoded line and no text per field.
+class CsvLineReader {
+    static constexpr char16_t kCr = 0x0D;
+    static constexpr char16_t kLf = 0x0A;
+    static constexpr char16_t kVt = 0x0B;
+
+public:
+    // `utf8` says how to read bytes past ASCII: as UTF-8 (checked on the way: malformed() then
+    // says whether the file was UTF-8 after all) or as Windows-1252.
+    CsvLineReader(RecordTableLoader& loader, bool utf8, char delimiter)
+        : m_loader(loader), m_utf8(utf8) {
+        if (!m_utf8)
+            buildAnsiTable();
+        // Plain bytes are copied as they are; the rest need a look (and the delimiter ends a
+        // field).
+        for (int c = 0; c < 0x80; ++c)
+            m_plain[c] = c != '"' && c != kVt && c != static_cast<unsigned char>(delimiter);
+#ifdef __SSE2__
+        // No delimiter: a NUL never occurs inside a line.
+        m_delimiterBytes = _mm_set1_epi8(delimiter);
+#endif
+    }
+
+    // Whether a byte sequence was not well-formed UTF-8 (no overlong forms, surrogates or values
+    // past U+10FFFF): the file is then read again as Windows-1252.
+    bool malformed() const {
+        return m_malformed;
+    }
+
+    void read(const char* line, qsizetype size, int row, char delimiter) {
+        const char* p = line;
+        const char* end = line + size;
+        int column = 0;
+        // While a delimiter lies ahead, fields end at one; the text after the last is the last.
+        const char* last =
+            delimiter ? static_cast<const char*>(memrchr(p, delimiter, size_t(end - p))) : nullptr;
+        while (last && p <= last) {
+            if (*p == '"') {
+                const char* close = closingQuote(p, end);
+                if (!close) {
+                    put(column++, row, p, p);
+                    p = static_cast<const char*>(std::memchr(p, delimiter, size_t(end - p))) + 1;
+                    continue;
+                }
+                put(column++, row, p + 1, close);
+                const char* after = static_cast<const char*>(
+                    std::memchr(close + 1, delimiter, size_t(end - close - 1)));
+                p = after ? after + 1 : end;
+            } else {
+                p = putUntilDelimiter(column++, row, p, last, delimiter) + 1;
+            }
+        }
+        if (p >= end)
+            return;
+        if (*p == '"')
+            ++p;
+        if (p < end && end[-1] == '"')
+            --end;
+        put(column, row, p, end);
+    }
+
+private:
+    static const char* closingQuote(const char* field, const char* end) {
+        const char* i = field + 1;
+        while (i < end) {
+            i = static_cast<const char*>(std::memchr(i, '"', size_t(end - i)));
+            if (!i)
+                return nullptr;
+            const char* j = i;
+            while (j < end && *j == '"')
+                ++j;
+            if ((j - i) % 2 == 1)
+                return j - 1;
+            i = j;
+        }
+        return nullptr;
+    }
+
+    void buildAnsiTable() {
+        QByteArray high;
+        for (int b = 0x80; b < 0x100; ++b)
+            high.append(char(b));
+        QStringDecoder ansi("windows-1252", QStringDecoder::Flag::Stateless);
+        const QString text = ansi.isValid() ? ansi.decode(high) : QString();
+        for (int k = 0; k < 0x80; ++k) // no codec: Latin-1 is its nearest relative
+            m_ansi[k] = text.size() == 0x80 ? text[k].unicode() : char16_t(0x80 + k);
+    }
+
+    void put(int column, int row, const char* from, const char* to) {
+        const qsizetype most = 2 * (to - from); // a VT becomes CR LF
+        if (char16_t* out = m_loader.cellBuffer(column, row, most)) {
+            m_loader.commitCell(decode(from, to, out));
+            return;
+        }
+        if (qsizetype(m_scratch.size()) < most)
+            m_scratch.resize(size_t(most));
+        const qsizetype n = decode(from, to, m_scratch.data());
+        m_loader.setCell(column, row, QStringView(m_scratch.data(), n));
+    }
+
+    // An unquoted field that ends at the next delimiter (there is one at or before `last`), found
+    // while decoding. Returns where the delimiter is.
+    const char* putUntilDelimiter(int column, int row, const char* from, const char* last,
+                                  char delimiter) {
+        char16_t* out = m_loader.cellBuffer(column, row, 2 * (last - from));
+        if (!out) {
+            const char* next =
+                static_cast<const char*>(std::memchr(from, delimiter, size_t(last + 1 - from)));
+            put(column, row, from, next);
+            return next;
+        }
+        const auto* p = reinterpret_cast<const unsigned char*>(from);
+        const auto* end = reinterpret_cast<const unsigned char*>(last) + 1;
+        const auto stop = static_cast<unsigned char>(delimiter);
+        char16_t* o = out;
+        for (;;) {
+            if (end - p >= 16) {
+                const int plain = widenPlain(p, o);
+                p += plain;
+                o += plain;
+                if (plain == 16)
+                    continue;
+            }
+            const unsigned char c = *p;
+            if (m_plain[c]) {
+                *o++ = c;
+                ++p;
+                continue;
+            }
+            if (c == stop)
+                break;
+            p = decodeSpecial(p, end, o);
+        }
+        m_loader.commitCell(o - out);
+        return reinterpret_cast<const char*>(p);
+    }
+
+    // Decodes one field, turning doubled quotes into single ones and VT into CR LF.
+    qsizetype decode(const char* from, const char* to, char16_t* out) {
+        const auto* p = reinterpret_cast<const unsigned char*>(from);
+        const auto* end = reinterpret_cast<const unsigned char*>(to);
+        char16_t* o = out;
+        while (p < end) {
+            if (end - p >= 16) {
+                const int plain = widenPlain(p, o);
+                p += plain;
+                o += plain;
+                if (plain == 16)
+                    continue;
+            }
+            const unsigned char c = *p;
+            if (m_plain[c]) {
+                *o++ = c;
+                ++p;
+                continue;
+            }
+            p = decodeSpecial(p, end, o);
+        }
+        return o - out;
+    }
+
+    // Widens the sixteen bytes at `p` to `o` (there is room for them) and returns how many of
+    // them, from the first, are plain ASCII text.
+    int widenPlain(const unsigned char* p, char16_t* o) const {
+#ifdef __SSE2__
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                      _mm_cmpeq_epi8(v, _mm_set1_epi8(char(kVt)))),
+                         _mm_cmpeq_epi8(v, m_delimiterBytes));
+        // The sign bits mark the non-ASCII bytes.
+        const int mask = _mm_movemask_epi8(_mm_or_si128(special, v));
+        return mask ? __builtin_ctz(unsigned(mask)) : 16;
+#else
+        int n = 0;
+        while (n < 16 && m_plain[p[n]])
+            ++n;
+        for (int i = 0; i < n; ++i)
+            o[i] = p[i];
+        return n;
+#endif
+    }
+
+    // A byte that is not plain ASCII text: a quote, VT or the start of a non-ASCII character.
+    const unsigned char* decodeSpecial(const unsigned char* p, const unsigned char* end,
+                                       char16_t*& o) {
+        const unsigned char c = *p;
+        if (c >= 0x80)
+            return decodeHigh(p, end, o);
+        if (c == '"' && p + 1 < end && p[1] == '"') {
+            *o++ = u'"';
+            return p + 2;
+        }
+        if (c == kVt) {
+            *o++ = kCr;
+            *o++ = kLf;
+            return p + 1;
+        }
+        *o++ = c;
+        return p + 1;
+    }
+
+    const unsigned char* decodeHigh(const unsigned char* p, const unsigned char* end,
+                                    char16_t*& o) {
+        if (!m_utf8) {
+            *o++ = m_ansi[*p - 0x80];
+            return p + 1;
+        }
+        const unsigned char c = *p;
+        const qsizetype more = c < 0xC2 ? -1 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : c < 0xF5 ? 3 : -1;
+        char32_t value = c & (0x7F >> (more + 1));
+        bool ok = more > 0 && end - p > more;
+        for (qsizetype i = 1; ok && i <= more; ++i) {
+            ok = (p[i] & 0xC0) == 0x80;
+            value = (value << 6) | (p[i] & 0x3F);
+        }
+        if (ok && more == 2)
+            ok = value >= 0x800 && (value < 0xD800 || value > 0xDFFF);
+        if (ok && more == 3)
+            ok = value >= 0x10000 && value <= 0x10FFFF;
+        if (!ok) {
+            m_malformed = true;
+            *o++ = QChar::ReplacementCharacter;
+            return p + 1;
+        }
+        if (more == 3) {
+            *o++ = QChar::highSurrogate(value);
+            *o++ = QChar::lowSurrogate(value);
+        } else {
+            *o++ = char16_t(value);
+        }
+        return p + more + 1;
+    }
+
+    RecordTableLoader& m_loader;
+    bool m_utf8;
+    bool m_malformed = false;
+    bool m_plain[0x100] = {};
+#ifdef __SSE2__
+    __m128i m_delimiterBytes;
+#endif
+    char16_t m_ansi[0x80] = {};
+    std::vector<char16_t> m_scratch;
+};
+
+} // namespace norvane::storage
