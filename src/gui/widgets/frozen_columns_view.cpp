@@ -19,6 +19,8 @@ FrozenColumnsView::FrozenColumnsView(QTableView* main) : QTableView(main), m_mai
     setAutoScroll(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows start at the main view's height, so a big table is not resized row by row later.
+    verticalHeader()->setDefaultSectionSize(main->verticalHeader()->defaultSectionSize());
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     hide();

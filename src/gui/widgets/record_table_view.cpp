@@ -68,7 +68,7 @@ void RecordTableView::setRecordTable(RecordTable* table) {
     QItemSelectionModel* oldSelection = selectionModel();
     m_model = table ? new RecordTableModel(table, this) : nullptr;
     setModel(m_model);
-    attachFrozenModel();
+    detachFrozenModel();
     delete oldSelection;
     delete old;
     if (!table) {
@@ -82,7 +82,7 @@ void RecordTableView::setRecordTable(RecordTable* table) {
     connect(table, &QObject::destroyed, this, [this] {
         m_table = nullptr;
         setModel(nullptr);
-        attachFrozenModel();
+        detachFrozenModel();
         delete m_model;
         m_model = nullptr;
         layoutFrozenColumns();
@@ -163,16 +163,27 @@ int RecordTableView::frozenColumnCount() const {
 
 void RecordTableView::attachFrozenModel() {
     // One selection model for both parts, so the current cell and the selected rows are shared.
-    m_frozen->setModel(model());
     QItemSelectionModel* own = m_frozen->selectionModel();
-    if (own != selectionModel()) {
-        m_frozen->setSelectionModel(selectionModel());
-        delete own;
-    }
+    m_frozen->setModel(model());
+    QItemSelectionModel* created = m_frozen->selectionModel();
+    m_frozen->setSelectionModel(selectionModel());
+    for (QItemSelectionModel* stray : {own, created})
+        if (stray && stray != selectionModel() && stray->parent() == m_frozen)
+            delete stray;
+}
+
+void RecordTableView::detachFrozenModel() {
+    // A table without fixed columns costs the overlay nothing: it holds no model at all.
+    if (m_frozen->model())
+        m_frozen->setModel(nullptr);
 }
 
 void RecordTableView::layoutFrozenColumns() {
     const int fixed = frozenColumnCount();
+    if (fixed == 0)
+        detachFrozenModel();
+    else if (m_frozen->model() != model())
+        attachFrozenModel();
     if (fixed > 0) {
         m_syncingColumns = true;
         const int columns = m_model->columnCount();

@@ -56,6 +56,7 @@ private:
     // Fixed columns that stay put: 0 without a table or when every column is fixed.
     int frozenColumnCount() const;
     void attachFrozenModel();
+    void detachFrozenModel();
     void layoutFrozenColumns();
     void placeFrozenColumns();
     void mainSectionResized(int column, int newWidth);

@@ -191,8 +191,12 @@ private Q_SLOTS:
         QCOMPARE(view.currentIndex().row(), 99998);
         QVERIFY(view.rowViewportPosition(99998) >= 0);
         QVERIFY(view.rowViewportPosition(99998) < view.viewport()->height());
-        QCOMPARE(view.frozenColumnsView()->verticalScrollBar()->value(),
-                 view.verticalScrollBar()->value());
+        // Without fixed columns the overlay holds no model, so it costs nothing.
+        QTableView* overlay = view.frozenColumnsView();
+        if (fixedColumns == 0)
+            QVERIFY(!overlay->model());
+        else
+            QCOMPARE(overlay->verticalScrollBar()->value(), view.verticalScrollBar()->value());
         table.NarrowRows("Title 9999", 1);
         QCOMPARE(view.model()->rowCount(), 11);
     }
