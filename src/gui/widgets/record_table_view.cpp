@@ -272,6 +272,16 @@ void RecordTableView::keepFixedColumnsInFront(int fromVisual, int toVisual) {
     m_syncingColumns = false;
 }
 
+QModelIndex RecordTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    // Home goes back to the start of the row, scrolling columns included, as in a spreadsheet
+    // with frozen panes; other moves into a fixed column leave the scrolled columns in place.
+    if (action == MoveHome && m_frozenWidth > 0 && next.isValid() &&
+        next.column() < frozenColumnCount())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    return next;
+}
+
 void RecordTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (m_frozenWidth == 0 || !index.isValid()) {
         QTableView::scrollTo(index, hint);

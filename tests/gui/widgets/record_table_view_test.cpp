@@ -292,6 +292,10 @@ private Q_SLOTS:
         QTest::keyClick(&view, Qt::Key_End);
         QCOMPARE(table.currentColumn(), table.columnCount() - 1);
         QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(table.currentColumn(), 0);
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum());
         // Back to a column that lies beneath the fixed one: it comes out beside it.
         table.setCurrentCell(4, 8);
         QCOMPARE(view.columnViewportPosition(4), overlay->width());
