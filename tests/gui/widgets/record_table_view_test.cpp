@@ -304,10 +304,12 @@ private Q_SLOTS:
     void verticalScrollStaysInStep() {
         RecordTable table;
         fillWide(table, 2000, 1);
+        table.setMultiLine(true); // taller rows, which both parts must share
         RecordTableView view;
         view.setRecordTable(&table);
         showView(view);
         QTableView* overlay = view.frozenColumnsView();
+        QVERIFY(view.verticalHeader()->defaultSectionSize() > 22);
         const auto inStep = [&] {
             return overlay->verticalScrollBar()->value() == view.verticalScrollBar()->value() &&
                    overlay->rowViewportPosition(10) == view.rowViewportPosition(10);
