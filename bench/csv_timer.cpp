@@ -6,7 +6,6 @@
 #include "storage/csv_file.h"
 #include "storage/record_table.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
@@ -15,8 +14,10 @@
 using namespace norvane::storage;
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    // No application object: reading a table needs none, and the timing is of the reader.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.size() == 4 && args[1] == "write") {
         RecordTable table;
         fillRealisticTable(table, args[3].toInt());

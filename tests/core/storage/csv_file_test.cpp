@@ -146,6 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     {"a", "b", "c", "o01", "o11", "o21"}},
         CsvReadCase{"LfLineEnds", "a,b,c\nd,e,f\n", 3, 2, {"a", "b", "c", "d", "e", "f"}},
+        // The text after the last delimiter is the last field, without the quotes at its ends.
+        CsvReadCase{"LastFieldOpeningQuoteDropped", "a,b,\"c", 3, 1, {"a", "b", "c"}},
+        CsvReadCase{"LastFieldClosingQuoteDropped", "a,b,c\"", 3, 1, {"a", "b", "c"}},
+        CsvReadCase{"LastFieldDoubledQuotes", "a,b,\"c\"\"d\"", 3, 1, {"a", "b", "c\"d"}},
+        CsvReadCase{"QuotedFieldThenMore", "\"a,1\"x,b,c", 3, 1, {"a,1", "b", "c"}},
         // Encodings: UTF-8 when the whole file is well-formed UTF-8, else Windows-1252.
         CsvReadCase{
             "Utf8Text", "Caf\xc3\xa9,\xf0\x9f\x98\x80,c", 3, 1, {"Caf\u00e9", "\U0001F600", "c"}},
