@@ -1,9 +1,9 @@
 #pragma once
 
+#include "storage/byte_text.h"
 #include "storage/record_table_loader.h"
 
 #include <QChar>
-#include <QStringDecoder>
 #include <cstring>
 #include <vector>
 
@@ -26,9 +26,7 @@ public:
     // `utf8` says how to read bytes past ASCII: as UTF-8 (checked on the way: malformed() then
     // says whether the file was UTF-8 after all) or as Windows-1252.
     CsvLineReader(RecordTableLoader& loader, bool utf8, char delimiter)
-        : m_loader(loader), m_utf8(utf8) {
-        if (!m_utf8)
-            buildAnsiTable();
+        : m_loader(loader), m_utf8(utf8), m_delimiter(static_cast<unsigned char>(delimiter)) {
         // Plain bytes are copied as they are; the rest need a look (and the delimiter ends a
         // field).
         for (int c = 0; c < 0x80; ++c)
@@ -94,16 +92,6 @@ private:
         return nullptr;
     }
 
-    void buildAnsiTable() {
-        QByteArray high;
-        for (int b = 0x80; b < 0x100; ++b)
-            high.append(char(b));
-        QStringDecoder ansi("windows-1252", QStringDecoder::Flag::Stateless);
-        const QString text = ansi.isValid() ? ansi.decode(high) : QString();
-        for (int k = 0; k < 0x80; ++k) // no codec: Latin-1 is its nearest relative
-            m_ansi[k] = text.size() == 0x80 ? text[k].unicode() : char16_t(0x80 + k);
-    }
-
     void put(int column, int row, const char* from, const char* to) {
         const qsizetype most = 2 * (to - from); // a VT becomes CR LF
         if (char16_t* out = m_loader.cellBuffer(column, row, most)) {
@@ -127,34 +115,23 @@ private:
             put(column, row, from, next);
             return next;
         }
-        const auto* p = reinterpret_cast<const unsigned char*>(from);
-        const auto* end = reinterpret_cast<const unsigned char*>(last) + 1;
-        const auto stop = static_cast<unsigned char>(delimiter);
-        char16_t* o = out;
-        for (;;) {
-            if (end - p >= 16) {
-                const int plain = widenPlain(p, o);
-                p += plain;
-                o += plain;
-                if (plain == 16)
-                    continue;
-            }
-            const unsigned char c = *p;
-            if (m_plain[c]) {
-                *o++ = c;
-                ++p;
-                continue;
-            }
-            if (c == stop)
-                break;
-            p = decodeSpecial(p, end, o);
-        }
-        m_loader.commitCell(o - out);
-        return reinterpret_cast<const char*>(p);
+        qsizetype size = 0;
+        const char* stop = decodeField<true>(from, last + 1, out, size);
+        m_loader.commitCell(size);
+        return stop;
     }
 
-    // Decodes one field, turning doubled quotes into single ones and VT into CR LF.
     qsizetype decode(const char* from, const char* to, char16_t* out) {
+        qsizetype size = 0;
+        decodeField<false>(from, to, out, size);
+        return size;
+    }
+
+    // Decodes a field's bytes into `out`, turning doubled quotes into single ones and VT into
+    // CR LF, up to `to` or, with `untilDelimiter`, the first delimiter before it. Returns where
+    // it stopped; `size` gets the units written.
+    template <bool untilDelimiter>
+    const char* decodeField(const char* from, const char* to, char16_t* out, qsizetype& size) {
         const auto* p = reinterpret_cast<const unsigned char*>(from);
         const auto* end = reinterpret_cast<const unsigned char*>(to);
         char16_t* o = out;
@@ -172,9 +149,12 @@ private:
                 ++p;
                 continue;
             }
+            if (untilDelimiter && c == m_delimiter)
+                break;
             p = decodeSpecial(p, end, o);
         }
-        return o - out;
+        size = o - out;
+        return reinterpret_cast<const char*>(p);
     }
 
     // Widens the sixteen bytes at `p` to `o` (there is room for them) and returns how many of
@@ -227,40 +207,18 @@ private:
             *o++ = m_ansi[*p - 0x80];
             return p + 1;
         }
-        const unsigned char c = *p;
-        const qsizetype more = c < 0xC2 ? -1 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : c < 0xF5 ? 3 : -1;
-        char32_t value = c & (0x7F >> (more + 1));
-        bool ok = more > 0 && end - p > more;
-        for (qsizetype i = 1; ok && i <= more; ++i) {
-            ok = (p[i] & 0xC0) == 0x80;
-            value = (value << 6) | (p[i] & 0x3F);
-        }
-        if (ok && more == 2)
-            ok = value >= 0x800 && (value < 0xD800 || value > 0xDFFF);
-        if (ok && more == 3)
-            ok = value >= 0x10000 && value <= 0x10FFFF;
-        if (!ok) {
-            m_malformed = true;
-            *o++ = QChar::ReplacementCharacter;
-            return p + 1;
-        }
-        if (more == 3) {
-            *o++ = QChar::highSurrogate(value);
-            *o++ = QChar::lowSurrogate(value);
-        } else {
-            *o++ = char16_t(value);
-        }
-        return p + more + 1;
+        return decodeUtf8Char(p, end, o, m_malformed);
     }
 
     RecordTableLoader& m_loader;
     bool m_utf8;
+    unsigned char m_delimiter;
     bool m_malformed = false;
     bool m_plain[0x100] = {};
 #ifdef __SSE2__
     __m128i m_delimiterBytes;
 #endif
-    char16_t m_ansi[0x80] = {};
+    const std::array<char16_t, 0x80>& m_ansi = windows1252UpperHalf();
     std::vector<char16_t> m_scratch;
 };
 
