@@ -321,3 +321,17 @@ INSTANTIATE_TEST_SUITE_P(
         CsvPartsCase{"ByteOrderMarkAndFewLines", "\xef\xbb\xbf"
                                                  "a,b\r\nc,d\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A row keeps its cell count in one unit: a line with more fields keeps the first 65,535 and the
+// rest of the file still reads as it should.
+TEST(CsvFile, LineWithTooManyFieldsKeepsWhatARowHolds) {
+    QByteArray line;
+    for (int k = 0; k < 70000; ++k)
+        line += (k ? "," : "") + QByteArray::number(k);
+    RecordTable table;
+    ASSERT_TRUE(readCsvBytes(table, line + "\r\nnext\r\n"));
+    EXPECT_EQ(table.columnCount(), 65535);
+    EXPECT_EQ(table.cell(65534, 0), "65534");
+    EXPECT_EQ(table.cell(0, 1), "next");
+    EXPECT_EQ(table.cell(1, 1), "");
+}
