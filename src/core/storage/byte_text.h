@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
+#include <QStringView>
 #include <array>
 
 namespace norvane::storage {
@@ -41,6 +43,25 @@ inline const unsigned char* decodeUtf8Char(const unsigned char* p, const unsigne
         *out++ = char16_t(value);
     }
     return p + more + 1;
+}
+
+// Appends the text as UTF-8, as QString::toUtf8() would write it; plain ASCII is narrowed in place
+// without a temporary.
+inline void appendUtf8(QByteArray& out, QStringView text) {
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype ascii = 0;
+    while (ascii < n && p[ascii] < 0x80)
+        ++ascii;
+    if (ascii < n) {
+        out += text.toUtf8();
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + n);
+    char* o = out.data() + at;
+    for (qsizetype i = 0; i < n; ++i)
+        o[i] = char(p[i]);
 }
 
 } // namespace norvane::storage

@@ -1,5 +1,6 @@
 #include "storage/grid_file.h"
 
+#include "storage/byte_text.h"
 #include "storage/file_text.h"
 #include "storage/grid_plain_lines.h"
 #include "storage/record_table.h"
@@ -109,7 +110,7 @@ QString unescapeCell(QStringView text, bool multiLine) {
     return out;
 }
 
-void appendNumber(QString& out, qint64 value) {
+void appendNumber(QByteArray& out, qint64 value) {
     char buffer[24];
     int n = 0;
     const bool negative = value < 0;
@@ -119,9 +120,9 @@ void appendNumber(QString& out, qint64 value) {
         v /= 10;
     } while (v);
     if (negative)
-        out += QLatin1Char('-');
+        out += '-';
     while (n)
-        out += QLatin1Char(buffer[--n]);
+        out += buffer[--n];
 }
 
 // The next line of the file's bytes from `pos`: it ends at CR LF, lone CR or lone LF; `end` is
@@ -156,8 +157,9 @@ QString unescapeGridCell(QStringView text, bool multiLine) {
     return unescapeCell(text, multiLine);
 }
 
+// Written straight as UTF-8, a cell at a time: no UTF-16 copy of the whole file first.
 QByteArray gridFileBytes(const RecordTable& table) {
-    QString out;
+    QByteArray out;
     qsizetype estimate = 16 + 16 * table.columnCount();
     for (int r = 0; r < table.rowCount(); ++r)
         for (int c = 0; c < table.columnCount(); ++c) {
@@ -167,15 +169,15 @@ QByteArray gridFileBytes(const RecordTable& table) {
         }
     out.reserve(estimate);
     appendNumber(out, table.columnCount());
-    out += QLatin1Char(',');
+    out += ',';
     appendNumber(out, table.rowCount());
-    out += QLatin1String("\r\n");
+    out += "\r\n";
     for (int c = 0; c < table.columnCount(); ++c) {
-        out += QLatin1String("cw ");
+        out += "cw ";
         appendNumber(out, c);
-        out += QLatin1Char(',');
+        out += ',';
         appendNumber(out, table.columnWidth(c));
-        out += QLatin1String("\r\n");
+        out += "\r\n";
     }
     for (int r = 0; r < table.rowCount(); ++r) {
         for (int c = 0; c < table.columnCount(); ++c) {
@@ -183,17 +185,17 @@ QByteArray gridFileBytes(const RecordTable& table) {
             if (text.isEmpty())
                 continue;
             appendNumber(out, c);
-            out += QLatin1Char(',');
+            out += ',';
             appendNumber(out, r);
-            out += QLatin1Char(',');
+            out += ',';
             if (hasControlCharacter(text))
-                out += escapeCell(text);
+                appendUtf8(out, escapeCell(text));
             else
-                out += text;
-            out += QLatin1String("\r\n");
+                appendUtf8(out, text);
+            out += "\r\n";
         }
     }
-    return encodeFileText(out);
+    return out;
 }
 
 IoResult WriteGridFile(const RecordTable& table, const QString& path) {
