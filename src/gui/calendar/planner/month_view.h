@@ -120,6 +120,7 @@ private:
                      Qt::MouseButton button);
     void pressOnDay(const QDate& day, Qt::KeyboardModifiers modifiers);
     void dragItemTo(const QDate& day);
+    void arrowKey(int days, Qt::KeyboardModifiers modifiers);
     void moveDayBy(int days, bool extend);
     void shiftSelected(int days, bool resize);
     void userSelectsDay(const QDate& day);

@@ -10,6 +10,26 @@ namespace norvane::gui {
 
 using calendar::Appointment;
 
+namespace {
+
+// How many days an arrow key moves (0 for any other key).
+int dayStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+        return -7;
+    case Qt::Key_Down:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 void MonthView::mousePressEvent(QMouseEvent* event) {
     m_inplace.commit();
     setFocus();
@@ -106,23 +126,12 @@ void MonthView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MonthView::keyPressEvent(QKeyEvent* event) {
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (const int step = dayStep(event->key())) {
+        arrowKey(step, event->modifiers());
+        return;
+    }
     const QString selected = selectedKey();
-    int step = 0;
     switch (event->key()) {
-    case Qt::Key_Left:
-        step = -1;
-        break;
-    case Qt::Key_Right:
-        step = 1;
-        break;
-    case Qt::Key_Up:
-        step = -7;
-        break;
-    case Qt::Key_Down:
-        step = 7;
-        break;
     case Qt::Key_Insert: {
         Appointment a;
         a.start = QDateTime(m_selFrom, QTime(0, 0));
@@ -156,15 +165,20 @@ void MonthView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // The arrows: Ctrl moves the selected item by days, Ctrl+Shift with Left or Right changes its
-    // length; otherwise they move the chosen day, Shift widening the selection.
-    if (ctrl && !selected.isEmpty()) {
-        if (step == 1 || step == -1 || !shift)
-            shiftSelected(step, shift);
+}
+
+// Ctrl moves the selected item by `days`, Ctrl+Shift with Left or Right changes its length;
+// otherwise the chosen day moves, Shift widening the selection.
+void MonthView::arrowKey(int days, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (ctrl && !selectedKey().isEmpty()) {
+        if (days == 1 || days == -1 || !shift)
+            shiftSelected(days, shift);
         return;
     }
     m_items.clearSelected();
-    moveDayBy(step, shift);
+    moveDayBy(days, shift);
 }
 
 void MonthView::moveDayBy(int days, bool extend) {
