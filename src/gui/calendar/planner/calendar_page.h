@@ -102,6 +102,8 @@ public Q_SLOTS:
     void setDayNotes(const QString& text);
 
 private:
+    // A date as the month toolbar's labels show it ("MMMM/dd/yyyy").
+    static QString pickerLabelDate(const QDate& date);
     void buildToolbars();
     void buildMenus();
     void buildViews();

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -22,10 +21,6 @@ QAction* addNamed(QMenu* menu, const QString& text, const QString& name) {
     QAction* action = menu->addAction(text);
     action->setObjectName(name);
     return action;
-}
-
-QString labelDate(const QDate& date) {
-    return QLocale(QLocale::English).toString(date, QStringLiteral("MMMM/dd/yyyy"));
 }
 
 } // namespace
@@ -133,11 +128,11 @@ void CalendarPage::buildToolbars() {
     m_endLabel->setObjectName(QStringLiteral("Label_EndDate"));
     connect(m_startPicker, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         showView(MonthViewSheet);
-        m_startLabel->setText(QStringLiteral("Start: ") + labelDate(date));
+        m_startLabel->setText(QStringLiteral("Start: ") + pickerLabelDate(date));
     });
     connect(m_endPicker, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         showView(MonthViewSheet);
-        m_endLabel->setText(QStringLiteral("End: ") + labelDate(date));
+        m_endLabel->setText(QStringLiteral("End: ") + pickerLabelDate(date));
     });
     m_monthToolbar->addWidget(m_startPicker);
     m_monthToolbar->addWidget(m_endPicker);

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "calendar/planner/appointment.h"
+#include "gui/calendar/planner/inplace_item_editor.h"
+#include "gui/calendar/planner/planner_items.h"
 
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <functional>
 
 class QMimeData;
-class QPlainTextEdit;
 
 namespace norvane::calendar {
 class PlannerStore;
 }
 
 namespace norvane::gui {
+
+struct WallSpan;
 
 // The day/week planner: one column per shown day, rows of a few minutes, appointments of the
 // day/week store drawn as rounded items that can be selected, moved, resized, edited and deleted
@@ -39,7 +41,7 @@ public:
     explicit DayWeekPlanner(QWidget* parent = nullptr);
 
     void setStore(calendar::PlannerStore* store);
-    calendar::PlannerStore* store() const { return m_store; }
+    calendar::PlannerStore* store() const { return m_items.store(); }
     // The clock behind the current-time line and the completion footer (tests inject one).
     void setClock(std::function<QDateTime()> clock);
     QDateTime now() const { return m_clock(); }
@@ -54,8 +56,8 @@ public:
 
     // Reads the shown dates from the store again (one query).
     void reload();
-    const QVector<calendar::Appointment>& items() const { return m_items; }
-    const calendar::Appointment* item(const QString& key) const;
+    const QVector<calendar::Appointment>& items() const { return m_items.all(); }
+    const calendar::Appointment* item(const QString& key) const { return m_items.find(key); }
 
     QDateTime cellStart(int day, int row) const;
     QRect cellRect(int day, int row) const; // viewport coordinates
@@ -68,7 +70,7 @@ public:
     void addSelection(int day, int firstRow, int lastRow);
     void clearSelections();
     CellRange currentCell() const { return m_current; }
-    QString selectedKey() const { return m_selectedKey; }
+    QString selectedKey() const { return m_items.selectedKey(); }
     void selectItem(const QString& key);
 
     // Creates one appointment per selected range (or at the current cell) with the given alarm;
@@ -83,7 +85,7 @@ public:
     // The simple item editor; true when it closed with OK and the change was written.
     bool openItemEditor(const QString& key);
     void startInplaceEdit(const QString& key);
-    QPlainTextEdit* inplaceEditor() const { return m_inplace; }
+    QPlainTextEdit* inplaceEditor() const;
     void commitInplaceEdit();
     void cancelInplaceEdit();
 
@@ -122,7 +124,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -138,29 +139,47 @@ private:
     };
     enum class DragMode { None, Select, Move, ResizeStart, ResizeEnd };
 
+    // Where cells and items lie (day_week_planner_layout.cpp).
     Geometry viewGeometry() const;
     int columnWidth(const Geometry& g) const;
     QRect cellRect(const Geometry& g, int day, int row) const;
     bool cellAt(const QPoint& pos, int* day, int* row) const;
     QVector<Segment> segments(const Geometry& g) const;
     int itemIndexAt(const QPoint& pos, QRect* rect = nullptr) const;
-    void paintPlanner(QPainter& p, const Geometry& g, bool printing) const;
     void updateScrollBar();
-    bool writeUpdate(const calendar::Appointment& appointment);
+
+    // Painting (day_week_planner_painting.cpp).
+    void paintPlanner(QPainter& p, const Geometry& g, bool printing) const;
+    void paintCells(QPainter& p, const Geometry& g, int firstRow, int lastRow, bool printing) const;
+    void paintSideBar(QPainter& p, const Geometry& g, int firstRow, int lastRow,
+                      const QVector<WallSpan>& spans) const;
+    void paintItems(QPainter& p, const Geometry& g, bool printing) const;
+    void paintTimeLine(QPainter& p, const Geometry& g, const QDateTime& current) const;
+    void paintHeaders(QPainter& p, const Geometry& g, const QDate& today) const;
+    void paintFooter(QPainter& p, const Geometry& g, const QDateTime& current,
+                     const QVector<WallSpan>& spans) const;
+
+    // Mouse and drag and drop (day_week_planner_mouse.cpp, day_week_planner_drag_drop.cpp).
+    void pressOnItem(int index, const QRect& rect, const QPoint& pos, const QDateTime& cell);
+    void pressOnCell(int day, int row, Qt::KeyboardModifiers modifiers);
+    void updateHoverCursor(const QPoint& pos);
+    void dragSelectionTo(int row);
+    void dragItemTo(const QDateTime& cell);
+    void startExternalDrag();
+
+    // Keyboard (day_week_planner_keys.cpp).
     void moveSelectedBy(int slots, int days);
     void resizeSelectedBy(int slots);
-    void startExternalDrag();
-    void reportError(const QString& message);
+    void moveCurrentCell(int rows, int days, bool extend);
+    void scrollToCurrentCell(bool upwards);
 
-    calendar::PlannerStore* m_store = nullptr;
     std::function<QDateTime()> m_clock;
     QDate m_firstDay;
     int m_days = 7;
     int m_slotMinutes = 30;
-    QVector<calendar::Appointment> m_items;
+    PlannerItems m_items;
     QVector<CellRange> m_selections;
     CellRange m_current;
-    QString m_selectedKey;
     QString m_popupKey;
 
     DragMode m_dragMode = DragMode::None;
@@ -170,8 +189,7 @@ private:
     QPoint m_pressPos;
     bool m_dragMoved = false;
 
-    QPointer<QPlainTextEdit> m_inplace;
-    QString m_inplaceKey;
+    InplaceItemEditor m_inplace;
 };
 
 } // namespace norvane::gui

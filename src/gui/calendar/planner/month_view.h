@@ -1,6 +1,8 @@
 #pragma once
 
 #include "calendar/planner/appointment.h"
+#include "gui/calendar/planner/inplace_item_editor.h"
+#include "gui/calendar/planner/planner_items.h"
 
 #include <QDate>
 #include <QWidget>
@@ -29,8 +31,8 @@ public:
     void setStore(calendar::PlannerStore* store);
     void setClock(std::function<QDate()> today);
     void reload();
-    const QVector<calendar::Appointment>& items() const { return m_items; }
-    const calendar::Appointment* item(const QString& key) const;
+    const QVector<calendar::Appointment>& items() const { return m_items.all(); }
+    const calendar::Appointment* item(const QString& key) const { return m_items.find(key); }
 
     // The selected day; the month shown is the one holding it.
     QDate date() const { return m_date; }
@@ -54,7 +56,7 @@ public:
     QDate dayAt(const QPoint& pos) const;
     QRect itemRect(const QString& key) const; // first bar of the item
     QString itemAt(const QPoint& pos) const;
-    QString selectedKey() const { return m_selectedKey; }
+    QString selectedKey() const { return m_items.selectedKey(); }
     void selectItem(const QString& key);
     QString popupKey() const { return m_popupKey; }
     QString titleText() const;
@@ -66,7 +68,7 @@ public:
     bool openItemEditor(const QString& key);
     // In-place editing of an item's caption text; Enter keeps it, Escape drops it.
     void startInplaceEdit(const QString& key);
-    QLineEdit* inplaceEditor() const { return m_inplace; }
+    QLineEdit* inplaceEditor() const;
 
     void render(QPainter& painter, const QRect& target) const;
 
@@ -86,14 +88,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void finishInplaceEdit(bool keep);
-    struct Layout {
-        QSize size;
-        int headerHeight;
-    };
+    static constexpr int kHeaderHeight = 30;
+    static constexpr int kDayNamesHeight = 20;
+    static constexpr int kWeekColumnWidth = 30;
+
     struct Bar {
         int itemIndex;
         QRect rect;
@@ -101,31 +101,43 @@ private:
     };
     enum class DragMode { None, Select, Move, Resize };
 
+    // Where days and bars lie (month_view.cpp).
     QRect gridRect(const QSize& size) const;
     QRect dayRect(const QSize& size, const QDate& day) const;
     QVector<Bar> bars(const QSize& size) const;
-    void paintMonth(QPainter& p, const QSize& size, bool printing) const;
+    // Whether `pos` is on the grip at the end of the item's last bar, which resizes it.
+    bool onResizeGrip(const QString& key, const QPoint& pos) const;
     void layoutButtons();
-    bool writeUpdate(const calendar::Appointment& appointment);
+
+    // Painting (month_view_painting.cpp).
+    void paintMonth(QPainter& p, const QSize& size, bool printing) const;
+    void paintTitle(QPainter& p, const QSize& size) const;
+    void paintDays(QPainter& p, const QSize& size, bool printing) const;
+    void paintBars(QPainter& p, const QSize& size, bool printing) const;
+
+    // Mouse and keyboard (month_view_input.cpp).
+    void pressOnItem(const QString& key, const QDate& day, const QPoint& pos,
+                     Qt::MouseButton button);
+    void pressOnDay(const QDate& day, Qt::KeyboardModifiers modifiers);
+    void dragItemTo(const QDate& day);
+    void arrowKey(int days, Qt::KeyboardModifiers modifiers);
+    void moveDayBy(int days, bool extend);
     void shiftSelected(int days, bool resize);
     void userSelectsDay(const QDate& day);
 
-    calendar::PlannerStore* m_store = nullptr;
     std::function<QDate()> m_today;
-    QVector<calendar::Appointment> m_items;
+    PlannerItems m_items;
     QDate m_date;
     QDate m_selFrom;
     QDate m_selTo;
     int m_firstWeekday = 1;
     bool m_showWeeks = true;
-    QString m_selectedKey;
     QString m_popupKey;
     DragMode m_dragMode = DragMode::None;
     QString m_dragKey;
     calendar::Appointment m_dragOriginal;
     QDate m_dragAnchor;
-    QLineEdit* m_inplace = nullptr;
-    QString m_inplaceKey;
+    InplaceItemEditor m_inplace;
     QToolButton* m_prevYear;
     QToolButton* m_prevMonth;
     QToolButton* m_nextMonth;

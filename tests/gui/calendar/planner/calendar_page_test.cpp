@@ -11,6 +11,7 @@
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/message_boxes.h"
+#include "planner_test_support.h"
 #include "storage/date_format.h"
 
 #include <QApplication>
@@ -33,13 +34,10 @@
 using namespace norvane;
 using calendar::Appointment;
 using gui::CalendarPage;
+using test::g_boxes;
+using test::recordBox;
 
 namespace {
-
-QStringList g_boxes;
-void recordBox(const QString& kind, const QString& text) {
-    g_boxes << kind + QStringLiteral(": ") + text;
-}
 
 const QDateTime kNow(QDate(2026, 3, 18), QTime(8, 30));
 

@@ -2,6 +2,7 @@
 #include "gui/calendar/planner/day_week_planner.h"
 #include "gui/calendar/planner/item_editor_dialog.h"
 #include "gui/widgets/message_boxes.h"
+#include "planner_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,39 +17,22 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeEdit>
-#include <QTimer>
 #include <QtTest>
 
 using namespace norvane;
 using calendar::Appointment;
 using calendar::PlannerStore;
 using gui::DayWeekPlanner;
+using test::g_boxes;
+using test::onNextEditor;
+using test::recordBox;
 
 namespace {
-
-QStringList g_boxes;
-void recordBox(const QString& kind, const QString& text) {
-    g_boxes << kind + QStringLiteral(": ") + text;
-}
 
 const QDate kMonday(2026, 3, 2);
 
 QDateTime at(int dayOffset, int hour, int minute = 0) {
     return QDateTime(kMonday.addDays(dayOffset), QTime(hour, minute));
-}
-
-// Runs `fill` on the next modal item editor and presses OK.
-void onNextEditor(std::function<void(gui::ItemEditorDialog*)> fill, QString* caption = nullptr) {
-    QTimer::singleShot(0, [fill, caption] {
-        auto* dialog = qobject_cast<gui::ItemEditorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        if (caption)
-            *caption = dialog->windowTitle();
-        fill(dialog);
-        dialog->accept();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
 }
 
 } // namespace
@@ -59,6 +43,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void insertKeyCreatesAnItemAndEditsItInPlace();
+    void inplaceEditEndsByKeyOrFocus_data();
+    void inplaceEditEndsByKeyOrFocus();
     void mouseSelectionsBecomeOneItemEach();
     void dragMovesAndResizesWithTheMouse_data();
     void dragMovesAndResizesWithTheMouse();
@@ -136,6 +122,38 @@ void DayWeekPlannerTest::insertKeyCreatesAnItemAndEditsItInPlace() {
     QTest::keyClick(m_planner->inplaceEditor(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(storedOnly().notes, QStringLiteral("Call Ann"));
     QVERIFY(m_planner->selections().isEmpty());
+}
+
+void DayWeekPlannerTest::inplaceEditEndsByKeyOrFocus_data() {
+    QTest::addColumn<int>("finish"); // 0 Ctrl+Enter, 1 Escape, 2 the box loses the focus
+    QTest::addColumn<QString>("notes");
+    QTest::addRow("ctrl+enter keeps") << 0 << QStringLiteral("Call Ann\nat noon");
+    QTest::addRow("escape drops") << 1 << QString();
+    QTest::addRow("leaving the box keeps") << 2 << QStringLiteral("Call Ann\nat noon");
+}
+
+void DayWeekPlannerTest::inplaceEditEndsByKeyOrFocus() {
+    QFETCH(int, finish);
+    QFETCH(QString, notes);
+    m_planner->selectItem(addItem(0, 10, 11));
+    m_planner->setFocus();
+    QTest::keyClick(m_planner, Qt::Key_F2);
+    QPlainTextEdit* editor = m_planner->inplaceEditor();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("Call Ann"));
+    QTest::keyClick(editor, Qt::Key_Return); // a new line, not the end of the edit
+    QTest::keyClicks(editor, QStringLiteral("at noon"));
+    QCOMPARE(m_planner->inplaceEditor(), editor);
+    if (finish == 0) {
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    } else if (finish == 1) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+    } else {
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(editor, &out);
+    }
+    QTRY_VERIFY(!m_planner->inplaceEditor());
+    QCOMPARE(storedOnly().notes, notes);
 }
 
 void DayWeekPlannerTest::mouseSelectionsBecomeOneItemEach() {

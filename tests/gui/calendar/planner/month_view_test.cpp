@@ -2,24 +2,21 @@
 #include "gui/calendar/planner/item_editor_dialog.h"
 #include "gui/calendar/planner/month_view.h"
 #include "gui/widgets/message_boxes.h"
+#include "planner_test_support.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using namespace norvane;
 using calendar::Appointment;
 using calendar::PlannerStore;
 using gui::MonthView;
+using test::g_boxes;
+using test::onNextEditor;
+using test::recordBox;
 
 namespace {
-
-QStringList g_boxes;
-void recordBox(const QString& kind, const QString& text) {
-    g_boxes << kind + QStringLiteral(": ") + text;
-}
 
 QDateTime on(int month, int day, int hour = 0) {
     return QDateTime(QDate(2026, month, day), QTime(hour, 0));
@@ -133,13 +130,12 @@ void MonthViewTest::insertOnSelectedDaysOpensTheEditor() {
     QCOMPARE(m_view->selectionStart(), QDate(2026, 3, 10));
     QCOMPARE(m_view->selectionEnd(), QDate(2026, 3, 12));
     QString caption;
-    QTimer::singleShot(0, [&caption] {
-        auto* d = qobject_cast<gui::ItemEditorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        caption = d->windowTitle();
-        d->findChild<QLineEdit*>(QStringLiteral("Subject"))->setText(QStringLiteral("Conference"));
-        d->accept();
-    });
+    onNextEditor(
+        [](gui::ItemEditorDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("Subject"))
+                ->setText(QStringLiteral("Conference"));
+        },
+        &caption);
     QTest::keyClick(m_view, Qt::Key_Insert);
     QCOMPARE(caption, QStringLiteral("Edit item : 10/03/2026 12:00 AM - 12/03/2026 12:00 AM"));
     const Appointment a = storedOnly();
@@ -192,12 +188,7 @@ void MonthViewTest::keyboardMovesResizesAndDeletes() {
 
 void MonthViewTest::editorColourIsStored() {
     const QString key = addItem(on(3, 10, 9), on(3, 10, 17));
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<gui::ItemEditorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        d->setColor(QColor(200, 10, 10));
-        d->accept();
-    });
+    onNextEditor([](gui::ItemEditorDialog* d) { d->setColor(QColor(200, 10, 10)); });
     QTest::mouseDClick(m_view, Qt::LeftButton, {}, m_view->itemRect(key).center());
     QCOMPARE(storedOnly().color, QColor(200, 10, 10));
 }
