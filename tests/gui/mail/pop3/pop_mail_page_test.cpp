@@ -3,6 +3,7 @@
 #include "gui/mail/pop3/mail_web_view.h"
 #include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/widgets/record_table_view.h"
+#include "gui/widgets/save_file_dialog.h"
 #include "support/page_harness.h"
 #include "support/pop3_test_server.h"
 
@@ -89,7 +90,7 @@ void PopMailPageTest::init() {
 void PopMailPageTest::cleanup() {
     delete m_page;
     m_page = nullptr;
-    gui::PopMailPage::setSaveFileChooserForTests({});
+    gui::setSaveFileHookForTests({});
     stopHarness();
 }
 
@@ -334,9 +335,9 @@ void PopMailPageTest::hostileAttachmentNameIsSavedInsideTheFolder() {
     getMailAndWait(5);
     openRow(3);
     QStringList proposed;
-    gui::PopMailPage::setSaveFileChooserForTests([&](QWidget*, const QString& path) {
+    gui::setSaveFileHookForTests([&](const QString& caption, const QString& path, const QString&) {
         proposed << path;
-        return path;
+        return caption == QLatin1String("Save Attachment") ? path : QString();
     });
     find<QToolButton>("Attach123")->click();
     QCOMPARE(proposed.size(), 1);
