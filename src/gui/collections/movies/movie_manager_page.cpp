@@ -186,6 +186,13 @@ void MovieManagerPage::showOutcome(const collections::CollectionOutcome& out) {
         showError(this, out.error);
 }
 
+void MovieManagerPage::showOutcomeAndOpen(const collections::CollectionOutcome& out,
+                                          const QString& path) {
+    showOutcome(out);
+    if (out.ok())
+        openFileWithDesktop(path);
+}
+
 void MovieManagerPage::resetBrowser() {
     m_shell.triggerAction(QString::fromLatin1(actions::ResetBrowser));
 }
@@ -300,9 +307,7 @@ void MovieManagerPage::importList(CommandForm form) {
 void MovieManagerPage::exportCsv() {
     const QString path = dataPath("Movie_List.CSV");
     const collections::CollectionOutcome out = m_movies.exportCsv(path);
-    showOutcome(out);
-    if (out.ok())
-        openFileWithDesktop(path);
+    showOutcomeAndOpen(out, path);
 }
 
 void MovieManagerPage::exportHtml() {
@@ -310,9 +315,7 @@ void MovieManagerPage::exportHtml() {
     HtmlSettingsDialog::ask(this, m_htmlSettings);
     const QString path = dataPath("Contacts.html");
     const collections::CollectionOutcome out = m_movies.exportHtml(path, m_htmlSettings);
-    showOutcome(out);
-    if (out.ok())
-        openFileWithDesktop(path);
+    showOutcomeAndOpen(out, path);
 }
 
 void MovieManagerPage::search(const QString& text) {

@@ -61,6 +61,8 @@ private:
     void registerWithShell();
     void wireMirrors();
     void showOutcome(const collections::CollectionOutcome& out);
+    // An export's outcome; the written file then opens on the desktop.
+    void showOutcomeAndOpen(const collections::CollectionOutcome& out, const QString& path);
     void afterListChange(int row);
     void clearPanel();
     void resetBrowser();
