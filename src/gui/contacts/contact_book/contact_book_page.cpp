@@ -4,7 +4,7 @@
 #include "gui/contacts/contact_book/contact_book_menus.h"
 #include "gui/contacts/contact_book/contact_edit_panel.h"
 #include "gui/contacts/contact_book/contact_picture_panel.h"
-#include "gui/contacts/contact_book/contact_search_panel.h"
+#include "gui/contacts/contact_book/contact_search_expander.h"
 #include "gui/contacts/contact_book/contact_sort_panel.h"
 #include "gui/contacts/contact_book/contact_tool_panel.h"
 #include "gui/contacts/contact_book/contact_views.h"
@@ -91,10 +91,10 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
     m_card = new ContactCardPanel(this);
     m_card->hide();
 
-    m_searchPanel = new ContactSearchPanel(this);
-    m_search = m_searchPanel->searchEdit();
-    m_notes = m_searchPanel->notes();
-    connect(m_searchPanel, &ContactSearchPanel::opened, this, &ContactBookPage::emptySearch);
+    m_searchExpander = new ContactSearchExpander(this);
+    m_search = m_searchExpander->searchEdit();
+    m_notes = m_searchExpander->notes();
+    connect(m_searchExpander, &ContactSearchExpander::opened, this, &ContactBookPage::emptySearch);
     connect(m_search, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_book.search(text); });
 
@@ -119,7 +119,8 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
     rightLayout->addWidget(m_picture);
     rightLayout->addWidget(m_card);
     rightLayout->addWidget(m_details, 1);
-    rightLayout->addWidget(m_searchPanel, 1);
+    rightLayout->addWidget(m_searchExpander->button());
+    rightLayout->addWidget(m_searchExpander->body(), 1);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_view);

@@ -18,7 +18,7 @@ class ContactCardPanel;
 class ContactDetailTabs;
 class ContactEditPanel;
 class ContactPicturePanel;
-class ContactSearchPanel;
+class ContactSearchExpander;
 class ContactSortPanel;
 class ContactToolPanel;
 class RecordTableView;
@@ -86,7 +86,7 @@ private:
     ContactCardPanel* m_card = nullptr;
     ContactToolPanel* m_toolPanel = nullptr;
     ContactEditPanel* m_editPanel = nullptr;
-    ContactSearchPanel* m_searchPanel = nullptr;
+    ContactSearchExpander* m_searchExpander = nullptr;
     QLineEdit* m_search = nullptr;     // Edit14
     QPlainTextEdit* m_notes = nullptr; // Notes_Food
     ContactSortPanel* m_sortPanel = nullptr;
