@@ -18,6 +18,14 @@ namespace {
 const QString kPageName = QStringLiteral("Contacts");
 const QString kCardPage = QStringLiteral("Contact_Card");
 
+// A menu item under its object name; it runs `command` while `page` lives.
+template <typename Command>
+void addItem(QMenu* menu, QObject* page, const char* name, const char* text, Command command) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(QLatin1String(name));
+    QObject::connect(a, &QAction::triggered, page, command);
+}
+
 // The grid's own find or replace dialog on the contact table, with its messages.
 void openFindDialog(ContactBookPage& page, RecordTableView* view, TableFindDialog::Mode mode) {
     auto* dialog = new TableFindDialog(view, mode, &page);
@@ -38,9 +46,7 @@ QMenu* buildContactMenu(ContactBookPage& page, ShellContext& shell) {
     auto* menu = new QMenu(QStringLiteral("Contacts"), &page);
     menu->setObjectName(QStringLiteral("AdvPopupMenu2"));
     const auto item = [&page, menu](const char* name, const char* text, auto command) {
-        QAction* a = menu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(name));
-        QObject::connect(a, &QAction::triggered, &page, command);
+        addItem(menu, &page, name, text, command);
     };
     ContactBookPage* p = &page;
     ShellContext* s = &shell;
@@ -114,9 +120,7 @@ void addContactListPopup(ContactBookPage& page, RecordTableView* view) {
     auto* popup = new QMenu(view);
     popup->setObjectName(QStringLiteral("PopupClearContacts"));
     const auto item = [&page, popup](const char* name, const char* text, auto command) {
-        QAction* a = popup->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(name));
-        QObject::connect(a, &QAction::triggered, &page, command);
+        addItem(popup, &page, name, text, command);
     };
     ContactBookPage* p = &page;
     item("FindContact2", "Find Contact",
