@@ -29,6 +29,8 @@ function(norvane_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${ARG_LIBS})
+    # Shared test helpers: "support/test_files.h" and the like.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         NORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
         NORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -42,6 +44,7 @@ function(norvane_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         NORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
         NORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

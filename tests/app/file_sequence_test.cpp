@@ -1,6 +1,7 @@
 // The start-up and shutdown orders, and what happens to missing, unreadable and unwritable files.
 #include "app/file_sequence.h"
 #include "gui/shell/basic_shell_context.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QtTest>
 
 using namespace norvane;
+using test::fileBytes;
+using test::writeFile;
 
 namespace {
 
@@ -81,24 +84,12 @@ QStringList expectedWrites() {
     return w;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A stand-in module file: loads fail when the file does not start with "ok".
 gui::StoredFile checkedFile(const QString& rel, QStringList* loaded, QStringList* saved) {
     gui::StoredFile f;
     f.relativePath = rel;
     f.load = [loaded, rel](const QString& path) {
-        if (!readFile(path).startsWith("ok"))
+        if (!fileBytes(path).startsWith("ok"))
             return storage::IoResult::failure(
                 QStringLiteral("File contains no data or corrupt file %1").arg(path));
         loaded->append(rel);
@@ -139,7 +130,7 @@ void FileSequenceTest::readsAndWritesInOrder() {
     // Bind in an order unlike either sequence, to show the shell's order is what counts.
     std::sort(all.begin(), all.end());
     for (const QString& rel : all) {
-        writeFile(shell.dataFolder().path(rel), "ok");
+        QVERIFY(writeFile(shell.dataFolder().path(rel), "ok"));
         gui::StoredFile f;
         f.relativePath = rel;
         if (expectedReads().contains(rel))
@@ -174,7 +165,7 @@ void FileSequenceTest::severalBindingsAndUnlistedPaths() {
     gui::BasicShellContext shell(storage::DataFolder(dir.path()));
     QStringList events;
     auto bind = [&](const QString& rel, const QString& who) {
-        writeFile(shell.dataFolder().path(rel), "ok");
+        QVERIFY(writeFile(shell.dataFolder().path(rel), "ok"));
         shell.addStoredFile({rel,
                              [&events, who](const QString&) {
                                  events << QStringLiteral("read ") + who;
@@ -199,14 +190,14 @@ void FileSequenceTest::severalBindingsAndUnlistedPaths() {
 
 void FileSequenceTest::missingFileIsRestoredFromStartingContent() {
     QTemporaryDir dir, starting;
-    writeFile(starting.path() + "/Games/Game.dat", "ok starting games");
+    QVERIFY(writeFile(starting.path() + "/Games/Game.dat", "ok starting games"));
     gui::BasicShellContext shell(storage::DataFolder(dir.path()));
     QStringList loaded, saved;
     shell.addStoredFile(checkedFile(QStringLiteral("Games\\Game.dat"), &loaded, &saved));
     app::FileSequence sequence(shell, starting.path());
     QCOMPARE(sequence.runStartup(), QStringList());
     QCOMPARE(loaded, QStringList{"Games\\Game.dat"});
-    QCOMPARE(readFile(dir.path() + "/Games/Game.dat"), QByteArray("ok starting games"));
+    QCOMPARE(fileBytes(dir.path() + "/Games/Game.dat"), QByteArray("ok starting games"));
 }
 
 void FileSequenceTest::missingFileWithoutStartingContent_data() {
@@ -239,9 +230,9 @@ void FileSequenceTest::unreadableFileIsKeptAndOthersLoad() {
     QTemporaryDir dir;
     gui::BasicShellContext shell(storage::DataFolder(dir.path()));
     const QString games = dir.path() + "/Games/Game.dat";
-    writeFile(dir.path() + "/Album/Album.dat", "ok album");
-    writeFile(games, "\x01\x02 broken");
-    writeFile(dir.path() + "/Expenses.dat", "ok expenses");
+    QVERIFY(writeFile(dir.path() + "/Album/Album.dat", "ok album"));
+    QVERIFY(writeFile(games, "\x01\x02 broken"));
+    QVERIFY(writeFile(dir.path() + "/Expenses.dat", "ok expenses"));
     QStringList loaded, saved;
     for (const char* rel : {"Album\\Album.dat", "Games\\Game.dat", "Expenses.dat"})
         shell.addStoredFile(checkedFile(QString::fromLatin1(rel), &loaded, &saved));
@@ -253,24 +244,24 @@ void FileSequenceTest::unreadableFileIsKeptAndOthersLoad() {
     QVERIFY(problems[0].contains(games));
     QCOMPARE(sequence.setAside().size(), 1);
     QVERIFY(sequence.setAside()[0].startsWith(games + ".unreadable-"));
-    QCOMPARE(readFile(sequence.setAside()[0]), QByteArray("\x01\x02 broken"));
+    QCOMPARE(fileBytes(sequence.setAside()[0]), QByteArray("\x01\x02 broken"));
     // The empty table in memory does not replace the file at shutdown.
     QVERIFY(sequence.runShutdown().isEmpty());
     QCOMPARE(saved, (QStringList{"Album\\Album.dat", "Expenses.dat"}));
-    QCOMPARE(readFile(games), QByteArray("\x01\x02 broken"));
+    QCOMPARE(fileBytes(games), QByteArray("\x01\x02 broken"));
 }
 
 void FileSequenceTest::unreadableFileRewrittenByItsModuleIsSaved() {
     QTemporaryDir dir;
     gui::BasicShellContext shell(storage::DataFolder(dir.path()));
     const QString games = dir.path() + "/Games/Game.dat";
-    writeFile(games, "broken");
+    QVERIFY(writeFile(games, "broken"));
     QStringList loaded, saved;
     shell.addStoredFile(checkedFile(QStringLiteral("Games\\Game.dat"), &loaded, &saved));
     app::FileSequence sequence(shell, QString());
     QCOMPARE(sequence.runStartup().size(), 1);
     // The user added a game; the module saved its table on its own.
-    writeFile(games, "ok the user's new game");
+    QVERIFY(writeFile(games, "ok the user's new game"));
     QVERIFY(sequence.runShutdown().isEmpty());
     QCOMPARE(saved, QStringList{"Games\\Game.dat"});
 }
@@ -283,7 +274,7 @@ void FileSequenceTest::failedWritesAreCollectedAndRetried() {
         shell.addStoredFile(checkedFile(QString::fromLatin1(rel), &loaded, &saved));
     QDir().mkpath(dir.path() + "/Diary");
     // Games cannot be written: a plain file stands where its folder should be.
-    writeFile(dir.path() + "/Games", "not a folder");
+    QVERIFY(writeFile(dir.path() + "/Games", "not a folder"));
     app::FileSequence sequence(shell, QString());
     QVector<app::FailedWrite> failed = sequence.runShutdown();
     QCOMPARE(failed.size(), 1);

@@ -5,6 +5,7 @@
 #include "app/shutdown_prompt.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/widgets/message_boxes.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QStackedWidget>
@@ -12,22 +13,12 @@
 #include <QtTest>
 
 using namespace norvane;
+using test::fileBytes;
+using test::writeFile;
 
 namespace {
 
 QStringList g_boxes;
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -76,7 +67,7 @@ void OrganizerTest::bind(app::Organizer& org, const QString& rel, QStringList* l
     org.shell().addStoredFile(
         {rel,
          [log, rel](const QString& path) {
-             if (!readFile(path).startsWith("ok"))
+             if (!fileBytes(path).startsWith("ok"))
                  return storage::IoResult::failure(
                      QStringLiteral("File contains no data or corrupt file %1").arg(path));
              log->append(QStringLiteral("read ") + rel);
@@ -99,9 +90,9 @@ void OrganizerTest::bind(app::Organizer& org, const QString& rel, QStringList* l
 }
 
 void OrganizerTest::startShowsCalendarAndReportsEveryProblemInOneBox() {
-    writeFile(m_starting->path() + "/Probe/Game.dat", "ok starting games");
-    writeFile(m_data->path() + "/Probe/Album.dat", "garbage \x01");
-    writeFile(m_data->path() + "/Probe/Expenses.dat", "ok expenses");
+    QVERIFY(writeFile(m_starting->path() + "/Probe/Game.dat", "ok starting games"));
+    QVERIFY(writeFile(m_data->path() + "/Probe/Album.dat", "garbage \x01"));
+    QVERIFY(writeFile(m_data->path() + "/Probe/Expenses.dat", "ok expenses"));
     app::Organizer org(storage::DataFolder(m_data->path()), m_starting->path());
     QStringList log;
     bind(org, "Probe\\Album.dat", &log);
@@ -117,7 +108,7 @@ void OrganizerTest::startShowsCalendarAndReportsEveryProblemInOneBox() {
     QCOMPARE(problems.size(), 2);
     const QStringList aside = QDir(m_data->path() + "/Probe").entryList({"Album.dat.unreadable-*"});
     QCOMPARE(aside.size(), 1);
-    QCOMPARE(readFile(m_data->path() + "/Probe/" + aside[0]), QByteArray("garbage \x01"));
+    QCOMPARE(fileBytes(m_data->path() + "/Probe/" + aside[0]), QByteArray("garbage \x01"));
     // The start's problems come together once the window is up; later errors on their own.
     QTRY_COMPARE(g_boxes.size(), 1);
     QVERIFY(g_boxes[0].contains("corrupt file " + m_data->path() + "/Probe/Album.dat"));
@@ -130,7 +121,7 @@ void OrganizerTest::startShowsCalendarAndReportsEveryProblemInOneBox() {
     log.clear();
     QVERIFY(org.window()->close());
     QCOMPARE(log, (QStringList{"write Probe\\Game.dat", "write Probe\\Expenses.dat"}));
-    QCOMPARE(readFile(m_data->path() + "/Probe/Album.dat"), QByteArray("garbage \x01"));
+    QCOMPARE(fileBytes(m_data->path() + "/Probe/Album.dat"), QByteArray("garbage \x01"));
 }
 
 void OrganizerTest::shutdownFailure_data() {

@@ -160,6 +160,9 @@ int MailAccountBook::rowOf(const QStringList& cells) const {
 
 storage::IoResult MailAccountBook::addAccount(const MailAccount& account, const QString& path,
                                               int* row) {
+    // An account without a name could not be told apart in the list.
+    if (account.name.trimmed().isEmpty())
+        return storage::IoResult::failure(QStringLiteral("Enter an Email Name for the account."));
     const QStringList cells = account.cells();
     m_table.AppendRecord(cells);
     m_table.SortOnColumn(0);

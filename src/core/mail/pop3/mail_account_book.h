@@ -52,7 +52,8 @@ public:
     bool isAccountRow(int row) const;
     MailAccount account(int row) const;
 
-    // Each returns the save's outcome; `row` receives the account's row after sorting.
+    // Each returns the save's outcome; `row` receives the account's row after sorting. An account
+    // with a blank name is refused before anything changes.
     storage::IoResult addAccount(const MailAccount& account, const QString& path,
                                  int* row = nullptr);
     storage::IoResult editAccount(int row, const MailAccount& account, const QString& path,

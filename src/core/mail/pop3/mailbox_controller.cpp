@@ -26,147 +26,127 @@ MailboxController::~MailboxController() {
     m_thread->wait();
 }
 
-void MailboxController::post(std::function<void()> work) {
+template <typename Step, typename Report>
+void MailboxController::runStep(Step step, Report report) {
     if (++m_pending == 1)
         Q_EMIT busyChanged(true);
-    QMetaObject::invokeMethod(m_worker, std::move(work), Qt::QueuedConnection);
+    Pop3Session* session = m_session.get();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, session, step, report] {
+            auto outcome = step(*session);
+            QMetaObject::invokeMethod(
+                this,
+                [this, outcome, report] {
+                    report(outcome);
+                    if (--m_pending == 0)
+                        Q_EMIT busyChanged(false);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
-void MailboxController::finishStep() {
-    if (--m_pending == 0)
-        Q_EMIT busyChanged(false);
+void MailboxController::reportOutcome(const Pop3Result& result,
+                                      const std::function<void()>& announce) {
+    if (!result) {
+        if (result.connectionLost)
+            m_connected = false;
+        if (m_cancelling == 0)
+            Q_EMIT failed(result.message, result.connectionLost);
+    } else if (m_cancelling == 0) {
+        announce();
+    }
 }
 
-void MailboxController::reportFailure(const Pop3Result& result) {
-    if (result.connectionLost)
-        m_connected = false;
-    if (m_cancelling == 0)
-        Q_EMIT failed(result.message, result.connectionLost);
+bool MailboxController::cancelRunningStep() {
+    if (!isBusy())
+        return false;
+    ++m_cancelling;
+    m_session->cancel();
+    return true;
 }
 
 bool MailboxController::getMail(const Pop3Settings& settings) {
     if (isBusy())
         return false;
-    Pop3Session* session = m_session.get();
-    post([this, session, settings] {
-        const auto progress = [&](const MessageHeader* header, int done, int total) {
-            const MessageHeader copy = header ? *header : MessageHeader();
-            const bool isHeader = header != nullptr;
-            QMetaObject::invokeMethod(
-                this,
-                [this, copy, isHeader, done, total] {
-                    if (m_cancelling > 0)
-                        return;
-                    if (isHeader)
-                        Q_EMIT headerListed(copy, done, total);
-                    else
-                        Q_EMIT countKnown(total);
-                },
-                Qt::QueuedConnection);
-        };
-        const CheckResult check = session->getMail(settings, progress);
-        const bool connected = session->isConnected();
-        QMetaObject::invokeMethod(
-            this,
-            [this, check, connected] {
-                m_connected = connected;
-                if (check.result && m_cancelling == 0)
-                    Q_EMIT mailChecked(check.count);
-                else if (!check.result)
-                    reportFailure(check.result);
-                finishStep();
-            },
-            Qt::QueuedConnection);
-    });
+    runStep(
+        [this, settings](Pop3Session& session) {
+            // Headers are reported one by one as they come, not only when the list is complete.
+            const auto progress = [this](const MessageHeader* header, int done, int total) {
+                const MessageHeader copy = header ? *header : MessageHeader();
+                const bool isHeader = header != nullptr;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, copy, isHeader, done, total] {
+                        if (m_cancelling > 0)
+                            return;
+                        if (isHeader)
+                            Q_EMIT headerListed(copy, done, total);
+                        else
+                            Q_EMIT countKnown(total);
+                    },
+                    Qt::QueuedConnection);
+            };
+            const CheckResult check = session.getMail(settings, progress);
+            return std::make_pair(check, session.isConnected());
+        },
+        [this](const std::pair<CheckResult, bool>& outcome) {
+            const CheckResult& check = outcome.first;
+            m_connected = outcome.second;
+            reportOutcome(check.result, [&] { Q_EMIT mailChecked(check.count); });
+        });
     return true;
 }
 
 bool MailboxController::openMessage(int number) {
     if (isBusy())
         return false;
-    Pop3Session* session = m_session.get();
-    post([this, session, number] {
-        MailMessage message;
-        const Pop3Result result = session->openMessage(number, message);
-        QMetaObject::invokeMethod(
-            this,
-            [this, result, number, message] {
-                if (result && m_cancelling == 0)
-                    Q_EMIT messageOpened(number, message);
-                else if (!result)
-                    reportFailure(result);
-                finishStep();
-            },
-            Qt::QueuedConnection);
-    });
+    runStep(
+        [number](Pop3Session& session) {
+            MailMessage message;
+            const Pop3Result result = session.openMessage(number, message);
+            return std::make_pair(result, message);
+        },
+        [this, number](const std::pair<Pop3Result, MailMessage>& outcome) {
+            reportOutcome(outcome.first, [&] { Q_EMIT messageOpened(number, outcome.second); });
+        });
     return true;
 }
 
 bool MailboxController::markForDeletion(int number) {
     if (isBusy())
         return false;
-    Pop3Session* session = m_session.get();
-    post([this, session, number] {
-        const Pop3Result result = session->markForDeletion(number);
-        QMetaObject::invokeMethod(
-            this,
-            [this, result, number] {
-                if (result && m_cancelling == 0)
-                    Q_EMIT messageMarked(number);
-                else if (!result)
-                    reportFailure(result);
-                finishStep();
-            },
-            Qt::QueuedConnection);
-    });
+    runStep([number](Pop3Session& session) { return session.markForDeletion(number); },
+            [this, number](const Pop3Result& result) {
+                reportOutcome(result, [&] { Q_EMIT messageMarked(number); });
+            });
     return true;
 }
 
 void MailboxController::disconnectFromServer() {
-    const bool cancelling = isBusy();
-    if (cancelling) {
-        ++m_cancelling;
-        m_session->cancel();
-    }
-    Pop3Session* session = m_session.get();
-    post([this, session, cancelling] {
-        const Pop3Result result = session->disconnect();
-        QMetaObject::invokeMethod(
-            this,
-            [this, result, cancelling] {
+    const bool cancelling = cancelRunningStep();
+    runStep([](Pop3Session& session) { return session.disconnect(); },
+            [this, cancelling](const Pop3Result& result) {
                 m_connected = false;
                 if (cancelling)
                     --m_cancelling;
                 if (result)
                     Q_EMIT disconnected();
                 else
-                    reportFailure(result);
-                finishStep();
-            },
-            Qt::QueuedConnection);
-    });
+                    reportOutcome(result, [] {});
+            });
 }
 
 void MailboxController::quitServer() {
-    const bool cancelling = isBusy();
-    if (cancelling) {
-        ++m_cancelling;
-        m_session->cancel();
-    }
-    Pop3Session* session = m_session.get();
-    post([this, session, cancelling] {
-        session->quit();
-        QMetaObject::invokeMethod(
-            this,
-            [this, cancelling] {
+    const bool cancelling = cancelRunningStep();
+    runStep([](Pop3Session& session) { return session.quit(); },
+            [this, cancelling](const Pop3Result&) {
                 m_connected = false;
                 if (cancelling)
                     --m_cancelling;
                 Q_EMIT disconnected();
-                finishStep();
-            },
-            Qt::QueuedConnection);
-    });
+            });
 }
 
 } // namespace norvane::mail

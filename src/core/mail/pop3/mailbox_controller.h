@@ -49,9 +49,14 @@ Q_SIGNALS:
     void failed(const QString& message, bool connectionLost);
 
 private:
-    void post(std::function<void()> work);
-    void finishStep();
-    void reportFailure(const Pop3Result& result);
+    // Runs `step` with the session on the worker thread and hands what it returns to `report`
+    // on this object's thread; the controller is busy from now until `report` has run.
+    template <typename Step, typename Report> void runStep(Step step, Report report);
+    // A failed step is reported as `failed`; a good one runs `announce`. Neither is heard while a
+    // disconnect cancels what was running.
+    void reportOutcome(const Pop3Result& result, const std::function<void()>& announce);
+    // Cancels the step that runs, if any; true when there was one.
+    bool cancelRunningStep();
 
     std::unique_ptr<Pop3Session> m_session;
     QThread* m_thread = nullptr;

@@ -1,7 +1,10 @@
 #include "gui/collections/movies/movie_manager_page.h"
 
+#include "gui/collections/movies/calendar_flash_popup.h"
 #include "gui/collections/movies/movie_description_panel.h"
 #include "gui/collections/movies/movie_edit_panel.h"
+#include "gui/collections/movies/movie_header_strip.h"
+#include "gui/collections/movies/movie_manager_menus.h"
 #include "gui/collections/movies/movie_side_panel.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/shell/shell_actions.h"
@@ -16,11 +19,9 @@
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,24 +46,8 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
     m_htmlSettings.title = QStringLiteral("Movie List");
 
     auto* toolbar = new QWidget(this);
-    buildToolbar(toolbar);
-
-    m_left = new QLabel(this);
-    m_left->setObjectName(QStringLiteral("Adv1"));
-    m_centre = new QLabel(this);
-    m_centre->setObjectName(QStringLiteral("AdvSmoothLabel1"));
-    m_centre->setAlignment(Qt::AlignCenter);
-    QFont big = m_centre->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    big.setBold(true);
-    m_centre->setFont(big);
-    m_right = new QLabel(this);
-    m_right->setObjectName(QStringLiteral("Adv2"));
-    m_right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* header = new QHBoxLayout;
-    header->addWidget(m_left, 1);
-    header->addWidget(m_centre, 2);
-    header->addWidget(m_right, 1);
+    m_import = buildMovieToolBar(*this, m_shell, toolbar);
+    m_header = new MovieHeaderStrip(this);
 
     m_view = new RecordTableView(this);
     m_view->setObjectName(QStringLiteral("StringGrid122"));
@@ -70,13 +55,7 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* popup = new QMenu(m_view);
-    QAction* clearAllAction = popup->addAction(QStringLiteral("Clear All"));
-    clearAllAction->setObjectName(QStringLiteral("ClearAll1"));
-    connect(clearAllAction, &QAction::triggered, this, &MovieManagerPage::clearAll);
-    connect(m_view, &QWidget::customContextMenuRequested, popup,
-            [this, popup](const QPoint& at) { popup->popup(m_view->viewport()->mapToGlobal(at)); });
+    addMovieListPopup(*this, m_view);
     connect(m_view, &RecordTableView::recordClicked, this, &MovieManagerPage::loadRow);
     connect(m_view, &RecordTableView::recordDoubleClicked, this, [this](int column, int row) {
         loadRow(column, row);
@@ -112,12 +91,12 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(toolbar);
-    layout->addLayout(header);
+    layout->addWidget(m_header);
     layout->addLayout(body, 1);
 
     m_side = new MovieSidePanel(this);
     connect(m_side->searchBox(), &QLineEdit::textChanged, this, &MovieManagerPage::search);
-    buildMenu();
+    m_menu = buildMovieMenu(*this, m_shell);
     wireMirrors();
     registerWithShell();
     setShellButtonsEnabled(false);
@@ -125,69 +104,6 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
 
 QString MovieManagerPage::dataPath(const char* relative) const {
     return m_shell.dataFolder().path(QString::fromLatin1(relative));
-}
-
-void MovieManagerPage::buildToolbar(QWidget* bar) {
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    const auto button = [this, bar, row](const char* name, const char* text, const char* hint,
-                                         auto slot) {
-        auto* b = new QToolButton(bar);
-        b->setObjectName(QLatin1String(name));
-        b->setText(QString::fromUtf8(text));
-        b->setToolTip(QString::fromUtf8(hint));
-        b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, slot);
-        row->addWidget(b);
-        return b;
-    };
-    const auto toolbarForm = CommandForm::Toolbar;
-    button("AdvToolButton16", "&New", "Add New Movie", [this] { newMovie(); });
-    button("AdvToolButton10", "&Edit", "Edit or Chage Information on this Movie",
-           [this] { m_editPanel->slideOut(); });
-    button("AdvToolButton11", "&Open", "Load a DVD Cover for the Movie", [this] { loadCover(); });
-    button("AdvToolButton12", "&Delete", "Delete Current Movie",
-           [this, toolbarForm] { deleteMovie(toolbarForm); });
-    button("AdvToolButton13", "&HTML", "Save your Movie List as HTML Page",
-           [this] { exportHtml(); });
-    button("AdvToolButton14", "&Sort", "Sort your Movie List",
-           [this, toolbarForm] { sortList(toolbarForm); });
-    button("Clear_22", "&Clear Edit Fields", "Clear List", [this] { clearFields(); });
-    button("Burn12", "&Burn DVD", "Burn DVD",
-           [this] { m_shell.showPage(QStringLiteral("DVD_Burn")); });
-    m_import = button("Burn4a", "&Import Movie List", "Import Movie List",
-                      [this, toolbarForm] { importList(toolbarForm); });
-    row->addStretch(1);
-}
-
-void MovieManagerPage::buildMenu() {
-    m_menu = new QMenu(QStringLiteral("Movie Manager"), this);
-    m_menu->setObjectName(QStringLiteral("AdvPopupMenu4"));
-    const auto item = [this](const char* name, const char* text, auto slot) {
-        QAction* a = m_menu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    const auto menuForm = CommandForm::Menu;
-    item("MenuItem9", "Add New Movie", [this] { newMovie(); });
-    item("MenuItem10", "Edit Movie", [this] {
-        m_shell.showPage(QStringLiteral("Movie_Manager"));
-        m_editPanel->slideOut();
-    });
-    item("MenuItem11", "Load DVD Cover", [this] { loadCover(); });
-    item("MenuItem12", "Delete Movie", [this, menuForm] { deleteMovie(menuForm); });
-    item("MenuItem_SaveHtml", "Save as HTML Page", [this] { exportHtml(); });
-    item("MenuItem_Sort", "Sort The Movie List", [this, menuForm] { sortList(menuForm); });
-    item("MenuItem_ClearEdits", "Clear All Edits", [this] { clearFields(); });
-    item("MenuItem_Import", "Import Movie List", [this, menuForm] { importList(menuForm); });
-    item("MenuItem_Export", "Export Movie List", [this] { exportCsv(); });
-    item("MenuItem_ClearData", "Clear All Movie Data", [this] { clearAllMovieData(); });
-    m_menu->addSeparator();
-    item("MenuItem_Rental", "Movie Rental", [this] {
-        m_shell.showPage(QStringLiteral("Movie_Manager"));
-        openRental();
-    });
-    item("MenuItem_CalendarFlash", "Calendar Flash", [this] { calendarFlash(); });
 }
 
 void MovieManagerPage::registerWithShell() {
@@ -216,17 +132,17 @@ void MovieManagerPage::wireMirrors() {
             [this, f](int column, const QString& text) {
                 switch (column) {
                 case MovieCollection::Title:
-                    m_centre->setText(text);
+                    m_header->setTitle(text);
                     m_side->mirrorTitle(text);
                     break;
                 case MovieCollection::TrailerLink:
                     m_side->mirrorTrailer(text);
                     break;
                 case MovieCollection::ReleaseDate:
-                    m_left->setText(f->fieldText(MovieCollection::Duration));
+                    m_header->setLeftText(f->fieldText(MovieCollection::Duration));
                     break;
                 case MovieCollection::Genre:
-                    m_right->setText(f->fieldText(MovieCollection::ReleaseDate));
+                    m_header->setRightText(f->fieldText(MovieCollection::ReleaseDate));
                     break;
                 default:
                     break;
@@ -270,6 +186,13 @@ void MovieManagerPage::showOutcome(const collections::CollectionOutcome& out) {
         showError(this, out.error);
 }
 
+void MovieManagerPage::showOutcomeAndOpen(const collections::CollectionOutcome& out,
+                                          const QString& path) {
+    showOutcome(out);
+    if (out.ok())
+        openFileWithDesktop(path);
+}
+
 void MovieManagerPage::resetBrowser() {
     m_shell.triggerAction(QString::fromLatin1(actions::ResetBrowser));
 }
@@ -285,7 +208,7 @@ void MovieManagerPage::afterListChange(int row) {
 void MovieManagerPage::clearPanel() {
     m_editPanel->fields()->clearFields(kClearedByNew);
     m_side->mirrorTrailer({});
-    m_centre->clear();
+    m_header->setTitle({});
     m_cover->showPlaceholder();
 }
 
@@ -314,7 +237,7 @@ void MovieManagerPage::loadRow(int column, int row) {
     if (!table.cell(column, row).isEmpty()) {
         CollectionEditPanel* f = m_editPanel->fields();
         f->loadRow(table, row);
-        m_centre->setText(f->fieldText(MovieCollection::Title));
+        m_header->setTitle(f->fieldText(MovieCollection::Title));
         m_cover->showPicture(f->fieldText(MovieCollection::CoverPath));
         m_printPanel->setDescription(
             MovieCollection::descriptionText(f->values(), m_editPanel->format()));
@@ -384,9 +307,7 @@ void MovieManagerPage::importList(CommandForm form) {
 void MovieManagerPage::exportCsv() {
     const QString path = dataPath("Movie_List.CSV");
     const collections::CollectionOutcome out = m_movies.exportCsv(path);
-    showOutcome(out);
-    if (out.ok())
-        openFileWithDesktop(path);
+    showOutcomeAndOpen(out, path);
 }
 
 void MovieManagerPage::exportHtml() {
@@ -394,9 +315,7 @@ void MovieManagerPage::exportHtml() {
     HtmlSettingsDialog::ask(this, m_htmlSettings);
     const QString path = dataPath("Contacts.html");
     const collections::CollectionOutcome out = m_movies.exportHtml(path, m_htmlSettings);
-    showOutcome(out);
-    if (out.ok())
-        openFileWithDesktop(path);
+    showOutcomeAndOpen(out, path);
 }
 
 void MovieManagerPage::search(const QString& text) {
@@ -423,18 +342,11 @@ void MovieManagerPage::openRental() {
 }
 
 void MovieManagerPage::calendarFlash() {
-    auto* popup = new QFrame(this, Qt::Popup);
-    popup->setObjectName(QStringLiteral("CalendarFlash"));
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(popup);
-    auto* calendar = new QCalendarWidget(popup);
-    calendar->setGridVisible(true);
-    layout->addWidget(calendar);
-    popup->resize(400, 450);
-    const QPoint beside = m_cover->mapToGlobal(QPoint(m_cover->width(), 0));
-    popup->move(beside.x() - popup->width(), beside.y());
-    popup->show();
+    showCalendarFlash(this, m_cover);
+}
+
+void MovieManagerPage::slideOutEditPanel() {
+    m_editPanel->slideOut();
 }
 
 void MovieManagerPage::printDescription(QPrinter* printer) {

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
 class QMenu;
 class QPrinter;
 class QToolButton;
@@ -15,6 +14,7 @@ namespace norvane::gui {
 
 class MovieDescriptionPanel;
 class MovieEditPanel;
+class MovieHeaderStrip;
 class MovieSidePanel;
 class PictureBox;
 class RecordTableView;
@@ -33,6 +33,8 @@ public:
 
     // The commands, as the buttons and menu items run them.
     void newMovie();
+    // Opens the "Add Movie" panel as it stands.
+    void slideOutEditPanel();
     void loadCover();
     void deleteMovie(collections::CommandForm form);
     void exportHtml();
@@ -56,11 +58,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void buildToolbar(QWidget* bar);
-    void buildMenu();
     void registerWithShell();
     void wireMirrors();
     void showOutcome(const collections::CollectionOutcome& out);
+    // An export's outcome; the written file then opens on the desktop.
+    void showOutcomeAndOpen(const collections::CollectionOutcome& out, const QString& path);
     void afterListChange(int row);
     void clearPanel();
     void resetBrowser();
@@ -76,9 +78,7 @@ private:
     MovieSidePanel* m_side = nullptr;
     PictureBox* m_cover = nullptr;
     MovieDescriptionPanel* m_printPanel = nullptr;
-    QLabel* m_left = nullptr;
-    QLabel* m_centre = nullptr;
-    QLabel* m_right = nullptr;
+    MovieHeaderStrip* m_header = nullptr;
     QToolButton* m_import = nullptr;
     QMenu* m_menu = nullptr;
     QPointer<QWidget> m_rental;

@@ -1,7 +1,12 @@
 #include "gui/contacts/contact_book/contact_book_page.h"
 
 #include "contacts/contact_book/contact_fields.h"
+#include "gui/contacts/contact_book/contact_book_menus.h"
 #include "gui/contacts/contact_book/contact_edit_panel.h"
+#include "gui/contacts/contact_book/contact_picture_panel.h"
+#include "gui/contacts/contact_book/contact_search_expander.h"
+#include "gui/contacts/contact_book/contact_sort_panel.h"
+#include "gui/contacts/contact_book/contact_tool_panel.h"
 #include "gui/contacts/contact_book/contact_views.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/shell/shell_context.h"
@@ -9,25 +14,16 @@
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/html_settings_dialog.h"
 #include "gui/widgets/message_boxes.h"
-#include "gui/widgets/picture_box.h"
 #include "gui/widgets/plain_text_printing.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
-#include "gui/widgets/save_file_dialog.h"
-#include "gui/widgets/table_find_dialog.h"
 #include "gui/widgets/table_import_dialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,92 +74,35 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
     connect(m_view, &RecordTableView::recordClicked, this, &ContactBookPage::selectRow);
     connect(m_view, &RecordTableView::recordDoubleClicked, this,
             [this](int, int row) { showCard(row); });
-    buildPopup();
+    addContactListPopup(*this, m_view);
 
     m_details = new ContactDetailTabs(this);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->hide();
 
-    m_image = new PictureBox(this);
-    m_image->setObjectName(QStringLiteral("Image2"));
-    m_image->setPlaceholderText(QStringLiteral("No picture"));
-    m_image->setMinimumSize(120, 140);
-    auto* openImage = new QToolButton(this);
-    openImage->setObjectName(QStringLiteral("SpeedButton1"));
-    openImage->setText(QStringLiteral("Open Image"));
-    connect(openImage, &QToolButton::clicked, this, &ContactBookPage::choosePagePicture);
-    auto* saveImage = new QToolButton(this);
-    saveImage->setObjectName(QStringLiteral("SpeedButton2"));
-    saveImage->setText(QStringLiteral("Save Image"));
-    connect(saveImage, &QToolButton::clicked, this, &ContactBookPage::savePicture);
+    m_picture = new ContactPicturePanel(dataPath(QStringLiteral("Contacts")), this);
+    connect(m_picture, &ContactPicturePanel::pictureChosen, this, [this](const QString& path) {
+        m_editPanel->pictureEdit()->setText(path);
+        saveIfChanged();
+    });
+    connect(m_picture, &ContactPicturePanel::saveFinished, this, &ContactBookPage::saveIfChanged);
 
     m_card = new ContactCardPanel(this);
     m_card->hide();
 
-    // Search expander with the free notes memo; it starts collapsed.
-    m_searchToggle = new QToolButton(this);
-    m_searchToggle->setObjectName(QStringLiteral("Search_Contact"));
-    m_searchToggle->setText(QStringLiteral("Search Contact"));
-    m_searchToggle->setToolTip(QStringLiteral("Click to Search Contacts"));
-    m_searchToggle->setCheckable(true);
-    m_searchToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_searchToggle->setArrowType(Qt::RightArrow);
-    m_searchPanel = new QWidget(this);
-    m_search = new QLineEdit(m_searchPanel);
-    m_search->setObjectName(QStringLiteral("Edit14"));
-    m_search->setClearButtonEnabled(true);
-    m_notes = new QPlainTextEdit(m_searchPanel);
-    m_notes->setObjectName(QStringLiteral("Notes_Food"));
-    m_notes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* searchLayout = new QVBoxLayout(m_searchPanel);
-    searchLayout->setContentsMargins(0, 0, 0, 0);
-    searchLayout->addWidget(m_search);
-    searchLayout->addWidget(new QLabel(QStringLiteral("Notes:"), m_searchPanel));
-    searchLayout->addWidget(m_notes, 1);
-    m_searchPanel->hide();
-    connect(m_searchToggle, &QToolButton::toggled, this, [this](bool open) {
-        m_searchToggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        m_searchPanel->setVisible(open);
-        if (open)
-            emptySearch();
-    });
+    m_searchExpander = new ContactSearchExpander(this);
+    m_search = m_searchExpander->searchEdit();
+    m_notes = m_searchExpander->notes();
+    connect(m_searchExpander, &ContactSearchExpander::opened, this, &ContactBookPage::emptySearch);
     connect(m_search, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_book.search(text); });
 
-    // Sort panel, hidden until asked for.
-    m_sortPanel = new QWidget(this);
-    m_sortPanel->setObjectName(QStringLiteral("AdvSmoothPanel114_Column"));
-    m_sortColumn = new QSpinBox(m_sortPanel);
-    m_sortColumn->setObjectName(QStringLiteral("spinCountry"));
-    m_sortColumn->setRange(0, 94);
-    m_sortColumn->setValue(5);
-    auto* sort = new QToolButton(m_sortPanel);
-    sort->setObjectName(QStringLiteral("Sort_Column"));
-    sort->setText(QStringLiteral("Sort"));
-    connect(sort, &QToolButton::clicked, this, &ContactBookPage::sortContacts);
-    auto* sortLayout = new QHBoxLayout(m_sortPanel);
-    sortLayout->addWidget(new QLabel(QStringLiteral("Column #:"), m_sortPanel));
-    sortLayout->addWidget(m_sortColumn);
-    sortLayout->addWidget(sort);
-    m_sortPanel->hide();
+    m_sortPanel = new ContactSortPanel(this);
+    connect(m_sortPanel, &ContactSortPanel::sortClicked, this, &ContactBookPage::sortContacts);
 
-    // The "Add Contacts" slide-out panel.
-    m_toolPanel = new QWidget(this);
-    m_toolPanel->setObjectName(QStringLiteral("AdvToolPanel_Contact"));
-    m_editPanel = new ContactEditPanel(m_toolPanel);
-    auto* toolLayout = new QVBoxLayout(m_toolPanel);
-    toolLayout->setContentsMargins(0, 0, 0, 0);
-    auto* slideIn = new QToolButton(m_toolPanel);
-    slideIn->setObjectName(QStringLiteral("Email_Panel_Hide"));
-    slideIn->setText(QStringLiteral("Hide"));
-    slideIn->setToolTip(QStringLiteral("Slide the Add Contacts panel back"));
-    connect(slideIn, &QToolButton::clicked, m_toolPanel, &QWidget::hide);
-    toolLayout->addWidget(slideIn, 0, Qt::AlignRight);
-    toolLayout->addWidget(m_editPanel);
-    m_toolPanel->setMinimumWidth(340);
-    m_toolPanel->hide();
+    m_toolPanel = new ContactToolPanel(this);
+    m_editPanel = m_toolPanel->editPanel();
     connect(m_editPanel->addButton(), &QToolButton::clicked, this, &ContactBookPage::addContact);
     connect(m_editPanel->editButton(), &QToolButton::clicked, this, &ContactBookPage::editContact);
     connect(m_editPanel->clearButton(), &QToolButton::clicked, this, &ContactBookPage::clearFields);
@@ -171,23 +110,17 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
             &ContactBookPage::choosePanelPicture);
     // Whenever the picture path changes the page's picture follows; a missing picture shows the
     // placeholder and nothing stops.
-    connect(m_editPanel->pictureEdit(), &QLineEdit::textChanged, m_image, &PictureBox::showPicture);
+    connect(m_editPanel->pictureEdit(), &QLineEdit::textChanged, m_picture,
+            &ContactPicturePanel::showPicture);
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pictureRow = new QHBoxLayout;
-    auto* pictureButtons = new QVBoxLayout;
-    pictureButtons->addWidget(openImage);
-    pictureButtons->addWidget(saveImage);
-    pictureButtons->addStretch(1);
-    pictureRow->addWidget(m_image, 1);
-    pictureRow->addLayout(pictureButtons);
-    rightLayout->addLayout(pictureRow);
+    rightLayout->addWidget(m_picture);
     rightLayout->addWidget(m_card);
     rightLayout->addWidget(m_details, 1);
-    rightLayout->addWidget(m_searchToggle);
-    rightLayout->addWidget(m_searchPanel, 1);
+    rightLayout->addWidget(m_searchExpander->button());
+    rightLayout->addWidget(m_searchExpander->body(), 1);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_view);
@@ -204,113 +137,13 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
     layout->addLayout(body, 1);
 
     m_details->setCountCaption(m_book.fewFieldsCaption());
-    buildMenu();
-    buildSidePanel();
+    m_menu = buildContactMenu(*this, m_shell);
+    m_side = buildContactSidePanel(*this, m_shell);
     registerWithShell();
 }
 
 QString ContactBookPage::dataPath(const QString& relative) const {
     return m_shell.dataFolder().path(relative);
-}
-
-void ContactBookPage::buildPopup() {
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* popup = new QMenu(m_view);
-    popup->setObjectName(QStringLiteral("PopupClearContacts"));
-    const auto item = [this, popup](const char* name, const char* text, auto slot) {
-        QAction* a = popup->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    const auto openFind = [this](TableFindDialog::Mode mode) {
-        auto* dialog = new TableFindDialog(m_view, mode, this);
-        dialog->setObjectName(mode == TableFindDialog::Mode::Find
-                                  ? QStringLiteral("AdvGridFindDialog4")
-                                  : QStringLiteral("AdvGridReplaceDialog2"));
-        dialog->setMessageTexts(QStringLiteral("Could not find text"),
-                                QStringLiteral("No more occurrences of text "));
-        if (mode == TableFindDialog::Mode::Replace)
-            dialog->setReplaceQuestion(QStringLiteral("Replace this occurrence ?"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-    };
-    item("FindContact2", "Find Contact", [openFind] { openFind(TableFindDialog::Mode::Find); });
-    item("ClearAll2", "Clear All", [this] { clearAllRows(); });
-    item("FindandReplace1", "Find and Replace ",
-         [openFind] { openFind(TableFindDialog::Mode::Replace); });
-    item("SortList1", "Sort Contacts", [this] { showSortPanel(); });
-    connect(m_view, &QWidget::customContextMenuRequested, popup,
-            [this, popup](const QPoint& at) { popup->popup(m_view->viewport()->mapToGlobal(at)); });
-}
-
-void ContactBookPage::buildMenu() {
-    m_menu = new QMenu(QStringLiteral("Contacts"), this);
-    m_menu->setObjectName(QStringLiteral("AdvPopupMenu2"));
-    const auto item = [this](const char* name, const char* text, auto slot) {
-        QAction* a = m_menu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    item("MenuItem_CreateContact", "Create New Contact", [this] { slideOutEditPanel(); });
-    item("MenuItem_EditContact", "Update/Edit Contact", [this] { slideOutEditPanel(); });
-    item("MenuItem4", "Save Contacts to CSV", [this] { exportCsv(); });
-    item("ImportContacts1", "Import Contacts", [this] { importContacts(ImportForm::Menu); });
-    item("MenuItem2", "Delete Contact", [this] { deleteContactMenu(); });
-    item("ClearAllContact1", "Clear All Contact", [this] { wipeTables(); });
-    item("MenuItem_PrintCurrent", "Print Current Contact Info.", [this] { printSummary(); });
-    item("MenuItem_CurrentHtml", "Save Current Contact As HTML",
-         [this] { exportCurrentContactHtml(); });
-    item("MenuItem_ContactCard", "Contact Card",
-         [this] { m_shell.showPage(QStringLiteral("Contact_Card")); });
-}
-
-void ContactBookPage::buildSidePanel() {
-    m_side = new QWidget(this);
-    m_side->setObjectName(QStringLiteral("Contacts_Side_Panel"));
-    auto* layout = new QVBoxLayout(m_side);
-    const auto button = [this, layout](const char* name, const char* text, const char* hint,
-                                       auto slot) {
-        auto* b = new QToolButton(m_side);
-        b->setObjectName(QLatin1String(name));
-        b->setText(QString::fromUtf8(text));
-        b->setToolTip(QString::fromUtf8(hint));
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(b, &QToolButton::clicked, this, slot);
-        layout->addWidget(b);
-    };
-    button("AdvGlowButton_AddContact", "Add Contact", "Add Contact Information",
-           [this] { slideOutEditPanel(); });
-    button("AdvGlowButton_EditContact", "Update/Edit Contact",
-           "Update or Edit  Contact Information", [this] { slideOutEditPanel(); });
-    button("AdvGlowButton28", "Delete Contact", "Delete Contact Information", [this] {
-        showThisPage();
-        deleteContactBlock();
-    });
-    button("AdvGlowButton30", "Save Outlook Contacts to CSV",
-           "Save Your Contact Information as an CSV File", [this] {
-               showThisPage();
-               exportCsv();
-           });
-    button("AdvGlowButton31", "Import Outlook Contacts", "Import a Contact CSV List", [this] {
-        showThisPage();
-        importContacts(ImportForm::SidePanel);
-    });
-    button("AdvGlowButton_PrintPreview", "Print Preview Contacts", "Print Preview Contacts",
-           [this] {
-               showThisPage();
-               openPrintPreview();
-           });
-    button("AdvGlowButton_SaveHtml", "Save Contacts As HTML", "Save Contacts As HTML", [this] {
-        showThisPage();
-        exportHtml();
-    });
-    button("AdvGlowButton_PrintCurrent", "    Print Current Contact Info.",
-           "Print Current Contact Info.", [this] { printSummary(); });
-    button("AdvGlowButton_ContactCards", "    Contact Cards", "Contact Cards",
-           [this] { m_shell.showPage(QStringLiteral("Contact_Card")); });
-    layout->addStretch(1);
 }
 
 void ContactBookPage::registerWithShell() {
@@ -364,6 +197,12 @@ void ContactBookPage::showOutcome(const contacts::ContactOutcome& out) {
         showError(this, out.error);
 }
 
+void ContactBookPage::showOutcomeAndOpen(const contacts::ContactOutcome& out, const QString& path) {
+    showOutcome(out);
+    if (out.ok())
+        openFileWithDesktop(path);
+}
+
 void ContactBookPage::afterRowsChanged() {
     m_details->setCountCaption(m_book.fewFieldsCaption());
 }
@@ -398,14 +237,13 @@ void ContactBookPage::selectRow(int column, int row) {
     if (row < 1 || row >= m_book.table().rowCount())
         return;
     m_editPanel->loadRow(m_book.table(), row);
-    m_image->showPicture(m_editPanel->pictureEdit()->text());
+    m_picture->showPicture(m_editPanel->pictureEdit()->text());
     m_head->setText(m_book.headCaption(row));
     m_details->showCells(m_book.rowCells(row));
     const QString summary = m_book.summaryText(row);
     m_details->showSummary(summary);
     m_memo->setPlainText(QString(summary).replace(QChar(13), QLatin1Char('\n')));
-    if (const storage::IoResult r = m_book.saveIfChanged(); !r)
-        showError(this, r.message);
+    saveIfChanged();
 }
 
 void ContactBookPage::showCard(int row) {
@@ -419,7 +257,7 @@ void ContactBookPage::showCard(int row) {
 
 void ContactBookPage::addContact() {
     const contacts::ContactOutcome out = m_book.addContact(m_editPanel->values());
-    m_image->showPicture(m_editPanel->pictureEdit()->text());
+    m_picture->showPicture(m_editPanel->pictureEdit()->text());
     afterRowsChanged();
     if (out.row >= 0)
         m_view->scrollTo(m_view->currentIndex());
@@ -477,7 +315,7 @@ void ContactBookPage::showSortPanel() {
 }
 
 void ContactBookPage::sortContacts() {
-    m_book.sortOn(m_sortColumn->value());
+    m_book.sortOn(m_sortPanel->column());
     m_sortPanel->hide();
 }
 
@@ -501,9 +339,7 @@ void ContactBookPage::exportCsv() {
     emptySearch();
     const QString path = dataPath(QStringLiteral("Contacts\\Contacts.CSV"));
     const contacts::ContactOutcome out = m_book.exportCsv(path);
-    showOutcome(out);
-    if (out.ok())
-        openFileWithDesktop(path);
+    showOutcomeAndOpen(out, path);
 }
 
 void ContactBookPage::exportHtml() {
@@ -511,9 +347,7 @@ void ContactBookPage::exportHtml() {
         return;
     const QString path = dataPath(QStringLiteral("Contacts\\Contacts.html"));
     const contacts::ContactOutcome out = m_book.exportHtml(path, m_htmlSettings);
-    showOutcome(out);
-    if (out.ok())
-        openFileWithDesktop(path);
+    showOutcomeAndOpen(out, path);
 }
 
 void ContactBookPage::exportCurrentContactHtml() {
@@ -529,9 +363,7 @@ void ContactBookPage::exportCurrentContactHtml() {
         return;
     const QString path = dataPath(QStringLiteral("Contacts\\Current_Contact.html"));
     const contacts::ContactOutcome out = m_book.exportContactHtml(row, path, settings);
-    showOutcome(out);
-    if (out.ok())
-        openFileWithDesktop(path);
+    showOutcomeAndOpen(out, path);
 }
 
 void ContactBookPage::printSummary(QPrinter* printer) {
@@ -550,36 +382,11 @@ void ContactBookPage::choosePanelPicture() {
     if (path.isEmpty())
         return;
     m_editPanel->pictureEdit()->setText(path);
-    m_image->showPicture(path);
+    m_picture->showPicture(path);
     m_editPanel->showPicture(path);
 }
 
-void ContactBookPage::choosePagePicture() {
-    const QString path =
-        askOpenFileName(this, QStringLiteral("Open Image"), dataPath(QStringLiteral("Contacts")),
-                        QStringLiteral("JPEG (*.jpg)"));
-    if (path.isEmpty())
-        return;
-    m_editPanel->pictureEdit()->setText(path);
-    m_image->showPicture(path);
-    if (const storage::IoResult r = m_book.saveIfChanged(); !r)
-        showError(this, r.message);
-}
-
-void ContactBookPage::savePicture() {
-    QString name =
-        askSaveFileName(this, QStringLiteral("Save Image"), dataPath(QStringLiteral("Contacts")),
-                        QStringLiteral("JPEG (*.jpg)"));
-    if (!name.isEmpty()) {
-        // The picture is always written as JPEG, so the name gets that extension once.
-        if (!name.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
-            name += QStringLiteral(".jpg");
-        const QImage picture(m_image->picturePath());
-        if (m_image->isShowingPlaceholder() || picture.isNull())
-            showError(this, QStringLiteral("There is no contact picture to save."));
-        else if (!picture.save(name, "JPG"))
-            showError(this, QStringLiteral("The picture could not be saved as %1.").arg(name));
-    }
+void ContactBookPage::saveIfChanged() {
     if (const storage::IoResult r = m_book.saveIfChanged(); !r)
         showError(this, r.message);
 }

@@ -6,20 +6,21 @@
 #include <QPointer>
 #include <QWidget>
 
-class QToolButton;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
-class QSpinBox;
 
 namespace norvane::gui {
 
 class ContactCardPanel;
 class ContactDetailTabs;
 class ContactEditPanel;
-class PictureBox;
+class ContactPicturePanel;
+class ContactSearchExpander;
+class ContactSortPanel;
+class ContactToolPanel;
 class RecordTableView;
 class ShellContext;
 
@@ -54,8 +55,6 @@ public:
     // Prints `Memo1`; without a printer the print dialog asks for one.
     void printSummary(QPrinter* printer = nullptr);
     void choosePanelPicture();
-    void choosePagePicture();
-    void savePicture();
     void slideOutEditPanel();
     void openPrintPreview();
 
@@ -63,15 +62,16 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void buildMenu();
-    void buildSidePanel();
-    void buildPopup();
     void registerWithShell();
     void showThisPage();
     void hidePrintPreview();
     void emptySearch();
     void showOutcome(const contacts::ContactOutcome& out);
+    // An export's outcome; the written file then opens on the desktop.
+    void showOutcomeAndOpen(const contacts::ContactOutcome& out, const QString& path);
     void afterRowsChanged();
+    // The save of a row click and of the picture buttons: only when something changed.
+    void saveIfChanged();
     QString dataPath(const QString& relative) const;
 
     ShellContext& m_shell;
@@ -82,16 +82,14 @@ private:
     QLabel* m_head = nullptr;
     ContactDetailTabs* m_details = nullptr;
     QPlainTextEdit* m_memo = nullptr; // Memo1
-    PictureBox* m_image = nullptr;    // Image2
+    ContactPicturePanel* m_picture = nullptr;
     ContactCardPanel* m_card = nullptr;
+    ContactToolPanel* m_toolPanel = nullptr;
     ContactEditPanel* m_editPanel = nullptr;
-    QWidget* m_toolPanel = nullptr; // AdvToolPanel_Contact
-    QWidget* m_searchPanel = nullptr;
-    QToolButton* m_searchToggle = nullptr;
+    ContactSearchExpander* m_searchExpander = nullptr;
     QLineEdit* m_search = nullptr;     // Edit14
     QPlainTextEdit* m_notes = nullptr; // Notes_Food
-    QWidget* m_sortPanel = nullptr;
-    QSpinBox* m_sortColumn = nullptr;
+    ContactSortPanel* m_sortPanel = nullptr;
     QMenu* m_menu = nullptr;
     QWidget* m_side = nullptr;
     QPointer<QWidget> m_ownPreview;

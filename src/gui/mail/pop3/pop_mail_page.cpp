@@ -2,11 +2,16 @@
 
 #include "gui/mail/pop3/header_list_model.h"
 #include "gui/mail/pop3/mail_account_panel.h"
+#include "gui/mail/pop3/mail_account_tab.h"
+#include "gui/mail/pop3/mail_status_bar.h"
 #include "gui/mail/pop3/mail_web_view.h"
+#include "gui/mail/pop3/message_list_view.h"
 #include "gui/mail/pop3/message_view.h"
+#include "gui/mail/pop3/pop_mail_tool_bar.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_view.h"
+#include "gui/widgets/save_file_dialog.h"
 #include "mail/pop3/attachment_name.h"
 #include "mail/pop3/mail_html.h"
 #include "storage/file_text.h"
@@ -15,35 +20,16 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
 
 namespace {
-
-PopMailPage::SaveFileChooser& saveFileChooser() {
-    static PopMailPage::SaveFileChooser chooser;
-    return chooser;
-}
-
-QString chooseSaveFile(QWidget* parent, const QString& proposed) {
-    if (saveFileChooser())
-        return saveFileChooser()(parent, proposed);
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Attachment"), proposed);
-}
 
 const QString mailDat = QStringLiteral("Mail.dat");
 const QString mailHtml = QStringLiteral("Mail.html");
@@ -51,52 +37,26 @@ const QString attachFolder = QStringLiteral("Attach");
 
 } // namespace
 
-void PopMailPage::setSaveFileChooserForTests(SaveFileChooser chooser) {
-    saveFileChooser() = std::move(chooser);
-}
-
 PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
                          mail::MailboxController::ClientFactory clientFactory)
     : QWidget(parent), m_shell(shell),
       m_mailbox(std::make_unique<mail::MailboxController>(std::move(clientFactory))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    buildToolBar();
+    m_toolBar = new PopMailToolBar(this);
     layout->addWidget(m_toolBar);
 
     auto* body = new QHBoxLayout;
-    m_panelTab = new QWidget(this);
-    m_panelTab->setObjectName(QStringLiteral("AdvToolPanelTab1_Mail"));
-    auto* tabLayout = new QVBoxLayout(m_panelTab);
-    tabLayout->setContentsMargins(0, 0, 0, 0);
-    m_panelButton = new QToolButton(m_panelTab);
-    m_panelButton->setObjectName(QStringLiteral("AdvToolPanelTab1_MailButton"));
-    m_panelButton->setText(QStringLiteral("Check POP Mail"));
-    m_panelButton->setCheckable(true);
-    m_panelButton->setChecked(true);
-    tabLayout->addWidget(m_panelButton);
-    m_panel = new MailAccountPanel(m_book, m_panelTab);
-    m_panel->setMinimumWidth(300);
-    tabLayout->addWidget(m_panel, 1);
-    connect(m_panelButton, &QToolButton::toggled, this, &PopMailPage::showAccountPanel);
+    m_panelTab = new MailAccountTab(m_book, this);
+    m_panel = m_panelTab->panel();
     body->addWidget(m_panelTab);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     m_headers = new HeaderListModel(this);
-    m_list = new QTreeView(splitter);
-    m_list->setObjectName(QStringLiteral("lvHeaders"));
-    m_list->setModel(m_headers);
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->header()->resizeSection(0, 280);
-    m_list->header()->resizeSection(1, 220);
+    m_list = new MessageListView(m_headers, splitter);
     connect(m_list, &QTreeView::clicked, this, &PopMailPage::headerClicked);
     connect(m_list, &QTreeView::activated, this, &PopMailPage::openMessage);
-    auto* markKey = new QShortcut(QKeySequence(QKeySequence::Delete), m_list);
-    markKey->setContext(Qt::WidgetShortcut);
-    connect(markKey, &QShortcut::activated, this, &PopMailPage::markForDeletion);
+    connect(m_list, &MessageListView::markRequested, this, &PopMailPage::markForDeletion);
     m_view = new MessageView(splitter);
     splitter->addWidget(m_list);
     splitter->addWidget(m_view);
@@ -104,7 +64,7 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
     body->addWidget(splitter, 1);
     layout->addLayout(body, 1);
 
-    buildStatusBar();
+    m_status = new MailStatusBar(this);
     layout->addWidget(m_status);
 
     m_timer = new QTimer(this);
@@ -112,6 +72,14 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
     m_timer->setInterval(30000);
     connect(m_timer, &QTimer::timeout, this, &PopMailPage::getMail);
 
+    connect(m_toolBar->getMailButton(), &QToolButton::clicked, this, &PopMailPage::getMail);
+    connect(m_toolBar->attachmentButton(), &QToolButton::clicked, this,
+            &PopMailPage::saveAttachments);
+    connect(m_toolBar->setupButton(), &QToolButton::clicked, this,
+            [this] { showAccountPanel(true); });
+    connect(m_toolBar->deleteButton(), &QToolButton::clicked, this, &PopMailPage::markForDeletion);
+    connect(m_toolBar->disconnectButton(), &QToolButton::clicked, this,
+            &PopMailPage::disconnectFromServer);
     connect(m_panel, &MailAccountPanel::accountClicked, this, &PopMailPage::chooseAccount);
     connect(m_panel->addButton(), &QPushButton::clicked, this, &PopMailPage::addAccount);
     connect(m_panel->editButton(), &QPushButton::clicked, this, &PopMailPage::editAccount);
@@ -150,79 +118,23 @@ QString PopMailPage::mailDatPath() const {
     return m_shell.dataFolder().path(mailDat);
 }
 
-void PopMailPage::buildToolBar() {
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("AdvToolBar1_Mail"));
-    const auto add = [this](const char* name, const QString& caption, const QString& hint,
-                            QStyle::StandardPixmap icon, std::function<void()> action) {
-        auto* b = new QToolButton(m_toolBar);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(caption);
-        b->setToolTip(hint);
-        b->setIcon(style()->standardIcon(icon));
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        connect(b, &QToolButton::clicked, this, std::move(action));
-        m_toolBar->addWidget(b);
-    };
-    add("AdvToolBarMenuButton1_Mail", QStringLiteral("Get Mail"), QStringLiteral("Check your Mail"),
-        QStyle::SP_BrowserReload, [this] { getMail(); });
-    add("Attach123", QStringLiteral("Attachment"), QStringLiteral("Save Attachments"),
-        QStyle::SP_DialogSaveButton, [this] { saveAttachments(); });
-    add("AdvToolBarMenuButton16_Mail", QStringLiteral("Setup Account"),
-        QStringLiteral("Setup New Email Account"), QStyle::SP_FileDialogDetailedView,
-        [this] { showAccountPanel(true); });
-    add("AdvToolBarMenuButton18_Mail", QStringLiteral("Delete Email"),
-        QStringLiteral("Delete Email"), QStyle::SP_TrashIcon, [this] { markForDeletion(); });
-    add("AdvToolBarMenuButton20_Mail", QStringLiteral("Disconnect"), QStringLiteral("Disconnect"),
-        QStyle::SP_DialogCloseButton, [this] { disconnectFromServer(); });
-}
-
-void PopMailPage::buildStatusBar() {
-    m_status = new QStatusBar(this);
-    m_status->setObjectName(QStringLiteral("StatusBar2_Mail"));
-    m_status->setSizeGripEnabled(false);
-    for (int i = 0; i < 2; ++i) {
-        m_statusPanels[i] = new QLabel(m_status);
-        m_statusPanels[i]->setObjectName(QStringLiteral("StatusBar2_MailPanel%1").arg(i));
-        m_statusPanels[i]->setMinimumWidth(i == 0 ? 80 : 240);
-        m_status->addWidget(m_statusPanels[i], i);
-    }
-    m_progress = new QProgressBar(m_status);
-    m_progress->setObjectName(QStringLiteral("Progress_Mail"));
-    m_progress->setFormat(QStringLiteral("Header %v of %m"));
-    m_progress->setMaximumWidth(220);
-    m_progress->hide();
-    m_status->addPermanentWidget(m_progress);
-    m_countLabel = new QLabel(QStringLiteral("Messages"), m_status);
-    m_countLabel->setObjectName(QStringLiteral("Label2_Mail"));
-    m_status->addPermanentWidget(m_countLabel);
-}
-
-void PopMailPage::setStatus(int panel, const QString& text) {
-    m_statusPanels[panel]->setText(text);
-}
-
 void PopMailPage::connectMailbox() {
     using mail::MailboxController;
     connect(m_mailbox.get(), &MailboxController::busyChanged, this, &PopMailPage::setBusy);
     connect(m_mailbox.get(), &MailboxController::countKnown, this, [this](int count) {
         m_count = count;
-        setStatus(0, QString::number(count));
-        m_countLabel->setText(QString::number(count));
-        m_progress->setRange(0, count);
-        m_progress->setValue(0);
-        m_progress->setVisible(count > 0);
+        m_status->showCount(count);
     });
     connect(m_mailbox.get(), &MailboxController::headerListed, this,
             [this](const mail::MessageHeader& header, int done, int) {
                 m_headers->append(header);
-                m_progress->setValue(done);
+                m_status->setHeadersListed(done);
             });
     connect(m_mailbox.get(), &MailboxController::mailChecked, this, [this](int count) {
         m_checking = false;
         m_count = count;
-        m_countLabel->setText(QString::number(count));
-        m_progress->hide();
+        m_status->setCountText(QString::number(count));
+        m_status->hideProgress();
     });
     connect(m_mailbox.get(), &MailboxController::messageOpened, this,
             [this](int number, const mail::MailMessage& message) {
@@ -231,7 +143,7 @@ void PopMailPage::connectMailbox() {
                         setStatus(0, m_headers->header(row)->uidl);
                 m_view->showMessage(message);
                 setStatus(1, message.fromAddress);
-                m_countLabel->setText(QString::number(m_count));
+                m_status->setCountText(QString::number(m_count));
                 writeMailHtml();
                 m_view->showWebPage();
                 m_view->webView()->navigate(
@@ -253,12 +165,9 @@ void PopMailPage::setBusy(bool busy) {
     else
         unsetCursor();
     m_panel->getMailButton()->setEnabled(!busy);
-    if (auto* b = m_toolBar->findChild<QToolButton*>(QStringLiteral("AdvToolBarMenuButton1_Mail")))
-        b->setEnabled(!busy);
-    if (auto* b = m_toolBar->findChild<QToolButton*>(QStringLiteral("AdvToolBarMenuButton18_Mail")))
-        b->setEnabled(!busy);
+    m_toolBar->setBusy(busy);
     if (!busy)
-        m_progress->hide();
+        m_status->hideProgress();
 }
 
 void PopMailPage::showFailure(const QString& message, bool connectionLost) {
@@ -269,7 +178,7 @@ void PopMailPage::showFailure(const QString& message, bool connectionLost) {
         m_checking = false;
         m_headers->clear();
     }
-    m_progress->hide();
+    m_status->hideProgress();
     setStatus(1, message);
     if (m_errorShown)
         return; // a periodic check must not stack one error box on another
@@ -286,18 +195,13 @@ void PopMailPage::chooseAccount(int column, int row) {
     if (m_mailbox->isConnected() || m_mailbox->isBusy())
         m_mailbox->quitServer();
     m_checking = false;
-    m_countLabel->setText(QStringLiteral("0"));
+    m_status->setCountText(QStringLiteral("0"));
     m_view->clearTextAndAttachments();
     m_headers->clear();
 }
 
 void PopMailPage::addAccount() {
-    const mail::MailAccount account = m_panel->editedAccount();
-    if (account.name.trimmed().isEmpty()) {
-        showError(this, QStringLiteral("Enter an Email Name for the account."));
-        return;
-    }
-    if (auto saved = m_book.addAccount(account, mailDatPath()); !saved)
+    if (auto saved = m_book.addAccount(m_panel->editedAccount(), mailDatPath()); !saved)
         showError(this, saved.message);
 }
 
@@ -374,7 +278,7 @@ void PopMailPage::saveAttachment(int index) {
     QDir().mkpath(attachmentFolder());
     const QString proposed =
         mail::freeFilePath(attachmentFolder(), mail::safeAttachmentName(attachment.fileName));
-    const QString chosen = chooseSaveFile(this, proposed);
+    const QString chosen = askSaveFileName(this, QStringLiteral("Save Attachment"), proposed, {});
     if (chosen.isEmpty())
         return;
     setCursor(Qt::WaitCursor);
@@ -407,9 +311,11 @@ void PopMailPage::refreshWebView() {
 }
 
 void PopMailPage::showAccountPanel(bool shown) {
-    m_panel->setVisible(shown);
-    const QSignalBlocker block(m_panelButton);
-    m_panelButton->setChecked(shown);
+    m_panelTab->setPanelShown(shown);
+}
+
+void PopMailPage::setStatus(int panel, const QString& text) {
+    m_status->setPanelText(panel, text);
 }
 
 QWidget* createPopMailPage(ShellContext& shell, QWidget* parent) {

@@ -4,21 +4,18 @@
 #include "mail/pop3/mailbox_controller.h"
 
 #include <QWidget>
-#include <functional>
 
-class QLabel;
-class QProgressBar;
-class QStatusBar;
 class QTimer;
-class QToolBar;
-class QToolButton;
-class QTreeView;
 
 namespace norvane::gui {
 
 class HeaderListModel;
 class MailAccountPanel;
+class MailAccountTab;
+class MailStatusBar;
+class MessageListView;
 class MessageView;
+class PopMailToolBar;
 class ShellContext;
 
 // The "POPMail_Tab" page: a small POP3 reader over the account list in "Mail.dat". Every
@@ -29,11 +26,6 @@ public:
     explicit PopMailPage(ShellContext& shell, QWidget* parent = nullptr,
                          mail::MailboxController::ClientFactory clientFactory = {});
     ~PopMailPage() override;
-
-    // Asks where an attachment goes, starting from the proposed path; empty cancels. Tests put a
-    // function here instead of the save dialog; an empty one restores the dialog.
-    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& proposed)>;
-    static void setSaveFileChooserForTests(SaveFileChooser chooser);
 
     mail::MailAccountBook& accounts() { return m_book; }
     mail::MailboxController& mailbox() { return *m_mailbox; }
@@ -57,8 +49,6 @@ public:
     void showAccountPanel(bool shown);
 
 private:
-    void buildToolBar();
-    void buildStatusBar();
     void connectMailbox();
     void setBusy(bool busy);
     void showFailure(const QString& message, bool connectionLost);
@@ -70,16 +60,12 @@ private:
     mail::MailAccountBook m_book;
     std::unique_ptr<mail::MailboxController> m_mailbox;
     HeaderListModel* m_headers = nullptr;
-    QToolBar* m_toolBar = nullptr;
-    QWidget* m_panelTab = nullptr;
-    QToolButton* m_panelButton = nullptr;
+    PopMailToolBar* m_toolBar = nullptr;
+    MailAccountTab* m_panelTab = nullptr;
     MailAccountPanel* m_panel = nullptr;
-    QTreeView* m_list = nullptr;
+    MessageListView* m_list = nullptr;
     MessageView* m_view = nullptr;
-    QStatusBar* m_status = nullptr;
-    QLabel* m_statusPanels[2] = {};
-    QProgressBar* m_progress = nullptr;
-    QLabel* m_countLabel = nullptr;
+    MailStatusBar* m_status = nullptr;
     QTimer* m_timer = nullptr;
     int m_count = 0;
     bool m_checking = false;

@@ -106,6 +106,17 @@ TEST_F(AccountBookTest, AddEditDeleteKeepTheTableSortedAndSaved) {
     EXPECT_EQ(book.table().cell(0, 0), QStringLiteral("Email Name"));
 }
 
+TEST_F(AccountBookTest, AccountWithoutANameIsRefused) {
+    MailAccountBook book;
+    for (const QString& name : {QString(), QStringLiteral("  ")}) {
+        const auto added = book.addAccount(account(name), path());
+        EXPECT_FALSE(added);
+        EXPECT_EQ(added.message, QStringLiteral("Enter an Email Name for the account."));
+    }
+    EXPECT_EQ(book.accountCount(), 0);
+    EXPECT_FALSE(QFile::exists(path())) << "nothing is saved";
+}
+
 TEST_F(AccountBookTest, FileWithPasswordsIsOnlyForTheUser) {
     MailAccountBook book;
     ASSERT_TRUE(book.addAccount(account(QStringLiteral("Home")), path()));

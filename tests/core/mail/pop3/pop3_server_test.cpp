@@ -1,9 +1,9 @@
 // The mailbox against a real POP3 server (dovecot on loopback, started by the test).
-#include "../../../support/pop3_test_server.h"
 #include "mail/pop3/curl_pop3_client.h"
 #include "mail/pop3/mailbox_controller.h"
 #include "mail/pop3/pop3_session.h"
 #include "storage/file_text.h"
+#include "support/pop3_test_server.h"
 
 #include <QCoreApplication>
 #include <QDir>

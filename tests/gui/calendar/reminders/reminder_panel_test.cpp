@@ -3,7 +3,8 @@
 #include "gui/calendar/reminders/reminder_editor.h"
 #include "gui/calendar/reminders/reminder_panel.h"
 #include "gui/shell/basic_shell_context.h"
-#include "gui/widgets/message_boxes.h"
+#include "support/message_log.h"
+#include "support/test_files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,26 +25,8 @@
 #include <memory>
 
 using namespace norvane;
-
-namespace {
-
-QStringList g_messages;
-void recordMessage(const QString& kind, const QString& text) {
-    g_messages << kind + QLatin1Char(':') + text;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
+using test::fileBytes;
+using test::writeFile;
 
 class ReminderPanelTest : public QObject {
     Q_OBJECT
@@ -75,11 +58,11 @@ private Q_SLOTS:
         m_panel = gui::reminderPanel(*m_shell);
         QVERIFY(m_panel);
         m_editor = m_panel->editor();
-        g_messages.clear();
-        gui::setMessageBoxHookForTests(&recordMessage);
+        test::MessageLog::lines().clear();
+        test::MessageLog::install();
     }
     void cleanup() {
-        gui::setMessageBoxHookForTests(nullptr);
+        test::MessageLog::uninstall();
         m_shell.reset();
     }
 
@@ -121,7 +104,7 @@ private Q_SLOTS:
     }
 
     void reminderFileReadAtStartWrittenAtShutdown() {
-        writeFile(dataPath("Reminder.dat"), "Call Ann\r\nPay rent\r\n");
+        QVERIFY(writeFile(dataPath("Reminder.dat"), "Call Ann\r\nPay rent\r\n"));
         loadReminderFile();
         QCOMPARE(m_editor->toPlainText(), QString("Call Ann\nPay rent"));
         QCOMPARE(m_editor->undoSteps(), 0);
@@ -151,7 +134,7 @@ private Q_SLOTS:
     }
 
     void openReplacesTextAndUndoBringsItBack() {
-        writeFile(dataPath("other.txt"), "alpha\r\nbeta\r\n");
+        QVERIFY(writeFile(dataPath("other.txt"), "alpha\r\nbeta\r\n"));
         m_editor->setLines({"mine"});
         QVERIFY(m_panel->openNotes(dataPath("other.txt")));
         QCOMPARE(m_editor->lines(), (QStringList{"alpha", "beta"}));
@@ -272,7 +255,7 @@ private Q_SLOTS:
     }
 
     void droppedFileOpens() {
-        writeFile(dataPath("dropped.txt"), "from a file\r\n");
+        QVERIFY(writeFile(dataPath("dropped.txt"), "from a file\r\n"));
         m_panel->show();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(dataPath("dropped.txt"))});
@@ -296,7 +279,7 @@ private Q_SLOTS:
     void alertAtFirstShow() {
         QFETCH(QByteArray, file);
         QFETCH(QString, tail);
-        writeFile(dataPath("Reminder.dat"), file);
+        QVERIFY(writeFile(dataPath("Reminder.dat"), file));
         loadReminderFile();
         QVERIFY(!gui::reminderAlert(*m_shell));
         Q_EMIT m_shell->mainWindowShown();

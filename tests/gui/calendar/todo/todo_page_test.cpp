@@ -8,7 +8,7 @@
 #include "gui/calendar/todo/week_appointment_lists.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/shell_actions.h"
-#include "gui/widgets/message_boxes.h"
+#include "support/message_log.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -33,11 +33,6 @@ using namespace norvane::calendar;
 using norvane::gui::TodoListView;
 
 namespace {
-
-QStringList g_messages;
-void recordMessage(const QString& kind, const QString& text) {
-    g_messages << kind + QLatin1Char(':') + text;
-}
 
 TodoItem item(const QString& subject, const QStringList& notes = {}) {
     TodoItem t;
@@ -127,8 +122,8 @@ private:
 private Q_SLOTS:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        g_messages.clear();
-        gui::setMessageBoxHookForTests(&recordMessage);
+        test::MessageLog::lines().clear();
+        test::MessageLog::install();
     }
     void cleanup() { gui::setMessageBoxHookForTests(nullptr); }
 
@@ -304,7 +299,7 @@ private Q_SLOTS:
         rightClick(view, 1);
         QCOMPARE(read("ToDoList\\ToDoList5a.dat"), (TodoItems{item("Bakery"), item("Butcher")}));
         QCOMPARE(view->todoModel()->items().size(), 2);
-        QVERIFY(g_messages.isEmpty());
+        QVERIFY(test::MessageLog::lines().isEmpty());
     }
 
     void appointmentsFallBackToTheLegacyFileOnce() {
@@ -348,8 +343,8 @@ private Q_SLOTS:
         w.page->show();
         w.page->showCategory(5);
         rightClick(w.category(5), 0);
-        QCOMPARE(g_messages.size(), 1);
-        QVERIFY(g_messages[0].contains("could not be read"));
+        QCOMPARE(test::MessageLog::lines().size(), 1);
+        QVERIFY(test::MessageLog::lines()[0].contains("could not be read"));
     }
 
     void appointmentDropCopiesOrMoves_data() {

@@ -2,129 +2,64 @@
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/movies/movie_side_panel.h"
 #include "gui/collections/rental/rental_window.h"
-#include "gui/shell/basic_shell_context.h"
 #include "gui/shell/shell_actions.h"
-#include "gui/widgets/desktop_open.h"
 #include "gui/widgets/file_dialogs.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/picture_box.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
-#include "storage/data_folder.h"
-#include "storage/file_text.h"
+#include "support/page_harness.h"
+#include "support/pdf_output.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace norvane;
 using collections::MovieCollection;
+using test::fileBytes;
 
-namespace {
-
-QStringList g_messages;
-void recordMessage(const QString& kind, const QString& text) {
-    g_messages.append(kind + QLatin1Char(':') + text);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
-
-class MovieManagerPageTest : public QObject {
+class MovieManagerPageTest : public QObject, public test::PageHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<gui::BasicShellContext> m_shell;
-    std::unique_ptr<QWidget> m_main;
     gui::MovieManagerPage* m_page = nullptr;
-    QList<QUrl> m_opened;
 
-    QString path(const char* relative) const {
-        return m_shell->dataFolder().path(QString::fromLatin1(relative));
-    }
-    template <typename T> T* find(const char* name) const {
-        T* w = m_main->findChild<T*>(QLatin1String(name));
-        if (!w)
-            qFatal("control %s not found", name);
-        return w;
-    }
-    QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
-    void click(const char* button) { find<QToolButton>(button)->click(); }
     storage::RecordTable& table() { return m_page->movies().table(); }
-    QStringList titles() {
-        QStringList out;
-        for (int r = 1; r < table().rowCount(); ++r)
-            out.append(table().cell(MovieCollection::Title, r));
-        return out;
-    }
+    QStringList titles() { return dataColumn(table(), MovieCollection::Title); }
     void addMovie(const QString& title, const QString& cover = {}) {
         edit("Edit1")->setText(title);
         edit("Image_Add2")->setText(cover);
         click("AdvToolButton111a");
     }
     void clickRow(int tableRow, int column = MovieCollection::Title) {
-        table().setCurrentCell(column, tableRow);
-        auto* view = find<gui::RecordTableView>("StringGrid122");
-        Q_EMIT view->recordClicked(column, tableRow);
+        clickRecord("StringGrid122", table(), column, tableRow);
     }
-    QAction* menuItem(const char* name) {
-        for (QAction* a : m_page->movieMenu()->actions())
-            if (a->objectName() == QLatin1String(name))
-                return a;
-        qFatal("menu item %s not found", name);
-        return nullptr;
-    }
-    QString writePicture(const char* name, const QColor& colour) {
-        const QString file = m_dir->filePath(QLatin1String(name));
-        QImage image(40, 60, QImage::Format_RGB32);
-        image.fill(colour);
-        image.save(file, "JPG");
-        return file;
-    }
+    QAction* menuItem(const char* name) { return action(m_page->movieMenu(), name); }
 
 private Q_SLOTS:
     void initTestCase() {
         qputenv("NORVANE_SKIP_DIALOGS", "1");
-        gui::setMessageBoxHookForTests(&recordMessage);
-        gui::setDesktopOpenHandlerForTests([this](const QUrl& url) { m_opened.append(url); });
+        test::MessageLog::install();
+        recordOpenedUrls();
     }
 
     void init() {
-        g_messages.clear();
-        m_opened.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QDir(m_dir->path()).mkpath("photo/photo1");
-        QDir(m_dir->path()).mkpath("photo/image");
-        m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
-        // A stand-in main window with the shell's pager caption and rental button.
-        m_main = std::make_unique<QWidget>();
+        startHarness({"photo/photo1", "photo/image"});
+        // The stand-in main window gets the shell's pager caption and rental button.
         auto* pager = new QWidget(m_main.get());
         pager->setObjectName("AdvToolBarPager1");
         (new QLabel(pager))->setObjectName("TitleCaption");
         (new QToolButton(m_main.get()))->setObjectName("tol7");
-        m_shell->setMainWindow(m_main.get());
         m_page = new gui::MovieManagerPage(*m_shell, m_main.get());
         m_main->resize(1100, 700);
     }
 
     void cleanup() {
-        m_main.reset();
-        m_shell.reset();
-        m_dir.reset();
+        stopHarness();
         gui::setOpenFileHookForTests({});
     }
 
@@ -192,7 +127,7 @@ private Q_SLOTS:
         edit("Edit3")->setText("December   1995 ");
         QCOMPARE(find<QLabel>("Adv1")->text(), QString("170"));
         click("AdvToolButton111a");
-        QCOMPARE(g_messages,
+        QCOMPARE(messages(),
                  QStringList{"confirmation:Confirmation, You have changed your movie info"});
         QCOMPARE(table().rowCount(), 2);
         QCOMPARE(table().cell(MovieCollection::Genre, 1), QString("Action:"));
@@ -286,10 +221,10 @@ private Q_SLOTS:
     void deleteFormsWriteTheirCaptions() {
         for (const char* t : {"Alien", "Heat", "Zulu"})
             addMovie(t);
-        g_messages.clear();
+        messages().clear();
         clickRow(1);
         click("AdvToolButton12");
-        QCOMPARE(g_messages,
+        QCOMPARE(messages(),
                  QStringList{
                      "confirmation:Confirmation, You have deleted a movie from your collection."});
         QCOMPARE(table().cell(1, 0), QString("Total Movies - 2"));
@@ -303,22 +238,22 @@ private Q_SLOTS:
     void sortClearAllAndClearAllData() {
         for (const char* t : {"b", "a"})
             addMovie(t);
-        g_messages.clear();
+        messages().clear();
         click("AdvToolButton14");
-        QCOMPARE(g_messages,
+        QCOMPARE(messages(),
                  QStringList{"confirmation:Confirmation, You have sorted your movie collection"});
         menuItem("MenuItem_Sort")->trigger();
         QCOMPARE(find<QLabel>("TitleCaption")->text(), QString("2 - Total Movies Added"));
-        g_messages.clear();
+        messages().clear();
         m_page->clearAll();
-        QCOMPARE(g_messages,
+        QCOMPARE(messages(),
                  QStringList{"confirmation:Confirmation, You have cleared your movie info"});
         QCOMPARE(table().rowCount(), 2);
         QCOMPARE(table().cell(1, 0), QString("Total Movies -  0 "));
         addMovie("x");
-        g_messages.clear();
+        messages().clear();
         menuItem("MenuItem_ClearData")->trigger();
-        QVERIFY(g_messages.isEmpty());
+        QVERIFY(messages().isEmpty());
         QCOMPARE(table().cell(1, 0), QString("Movie Title:"));
         QCOMPARE(table().columnWidth(1), 264);
     }
@@ -374,19 +309,16 @@ private Q_SLOTS:
     void printSendsTheDescription() {
         addMovie("Heat");
         clickRow(1);
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = m_dir->filePath("out.pdf");
-        printer.setOutputFileName(pdf);
-        m_page->printDescription(&printer);
+        test::printToPdf(pdf, [this](QPrinter* printer) { m_page->printDescription(printer); });
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     void htmlExportWritesContactsHtmlAndOpensIt() {
         addMovie("Heat");
-        g_messages.clear();
+        messages().clear();
         click("AdvToolButton13");
-        QCOMPARE(g_messages,
+        QCOMPARE(messages(),
                  QStringList{"confirmation:Confirmation, You have saved your file as HTML"});
         QVERIFY(fileBytes(path("Contacts.html")).contains("Heat"));
         QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path("Contacts.html"))});
@@ -395,9 +327,9 @@ private Q_SLOTS:
     void csvExportAndImportRoundTrip() {
         for (const char* t : {"Alien", "Heat"})
             addMovie(t);
-        g_messages.clear();
+        messages().clear();
         menuItem("MenuItem_Export")->trigger();
-        QCOMPARE(g_messages, QStringList{"confirmation:You Have Saved Your Movie Information!"});
+        QCOMPARE(messages(), QStringList{"confirmation:You Have Saved Your Movie Information!"});
         QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path("Movie_List.CSV"))});
         const QByteArray saved = fileBytes(path("photo\\photo1\\Movie.dat"));
         m_page->clearAll();

@@ -1,94 +1,46 @@
 #include "contacts/contact_book/contact_fields.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
-#include "gui/shell/basic_shell_context.h"
-#include "gui/widgets/desktop_open.h"
 #include "gui/widgets/file_dialogs.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/picture_box.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/save_file_dialog.h"
 #include "gui/widgets/table_find_dialog.h"
+#include "support/page_harness.h"
+#include "support/pdf_output.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace norvane;
 namespace C = norvane::contacts;
+using test::fileBytes;
+using test::pdfText;
 
-namespace {
-
-QStringList g_messages;
-void recordMessage(const QString& kind, const QString& text) {
-    g_messages.append(kind + QLatin1Char(':') + text);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
-
-class ContactBookPageTest : public QObject {
+class ContactBookPageTest : public QObject, public test::PageHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<gui::BasicShellContext> m_shell;
-    std::unique_ptr<QWidget> m_main;
     gui::ContactBookPage* m_page = nullptr;
-    QList<QUrl> m_opened;
 
-    QString path(const char* relative) const {
-        return m_shell->dataFolder().path(QString::fromLatin1(relative));
-    }
-    template <typename T> T* find(const char* name) const {
-        T* w = m_main->findChild<T*>(QLatin1String(name));
-        if (!w)
-            qFatal("control %s not found", name);
-        return w;
-    }
-    QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
     storage::RecordTable& table() { return m_page->book().table(); }
     void addContact(const QString& first, const QString& last = {}, const QString& picture = {}) {
         edit("a1")->setText(first);
         edit("a3")->setText(last);
         edit("Edit12")->setText(picture);
-        find<QToolButton>("AdvGlowButtonNew")->click();
+        click("AdvGlowButtonNew");
     }
     void clickRow(int row, int column = C::FirstName) {
-        table().setCurrentCell(column, row);
-        Q_EMIT find<gui::RecordTableView>("StringGrid12")->recordClicked(column, row);
-    }
-    QAction* action(QMenu* menu, const char* name) {
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String(name))
-                return a;
-        qFatal("menu item %s not found", name);
-        return nullptr;
+        clickRecord("StringGrid12", table(), column, row);
     }
     QToolButton* sideButton(const char* name) {
         auto* b = m_shell->navigationPanel(1)->findChild<QToolButton*>(QLatin1String(name));
@@ -96,44 +48,23 @@ private:
             qFatal("side button %s not found", name);
         return b;
     }
-    QString writePicture(const char* name) {
-        const QString file = m_dir->filePath(QLatin1String(name));
-        QImage image(40, 60, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        image.save(file, "JPG");
-        return file;
-    }
-    QStringList firstNames() {
-        QStringList out;
-        for (int r = 1; r < table().rowCount(); ++r)
-            out.append(table().cell(C::FirstName, r));
-        return out;
-    }
+    QStringList firstNames() { return dataColumn(table(), C::FirstName); }
 
 private Q_SLOTS:
     void initTestCase() {
         qputenv("NORVANE_SKIP_DIALOGS", "1");
-        gui::setMessageBoxHookForTests(&recordMessage);
-        gui::setDesktopOpenHandlerForTests([this](const QUrl& url) { m_opened.append(url); });
+        test::MessageLog::install();
+        recordOpenedUrls();
     }
 
     void init() {
-        g_messages.clear();
-        m_opened.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QDir(m_dir->path()).mkpath("Contacts");
-        QDir(m_dir->path()).mkpath("photo/photo1");
-        m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
-        m_main = std::make_unique<QWidget>();
-        m_shell->setMainWindow(m_main.get());
+        startHarness({"Contacts", "photo/photo1"});
         m_page = new gui::ContactBookPage(*m_shell, m_main.get());
         m_main->resize(1200, 800);
     }
 
     void cleanup() {
-        m_main.reset();
-        m_shell.reset();
-        m_dir.reset();
+        stopHarness();
         gui::setOpenFileHookForTests({});
         gui::setSaveFileHookForTests({});
     }
@@ -173,7 +104,7 @@ private Q_SLOTS:
         addContact("Anna", {}, m_dir->filePath("missing.jpg"));
         QCOMPARE(firstNames(), QStringList({"Anna", "Paul"}));
         QCOMPARE(table().cell(0, 1), QString("1"));
-        QCOMPARE(g_messages.count("confirmation:Confirmation, You have Added your Contact info"),
+        QCOMPARE(messages().count("confirmation:Confirmation, You have Added your Contact info"),
                  2);
         QVERIFY(fileBytes(path("Contacts\\Contacts.dat")).contains("missing.jpg"));
         // The missing picture is no error: the placeholder shows.
@@ -233,7 +164,7 @@ private Q_SLOTS:
         find<QToolButton>("AdvGlowButtonEdit")->click();
         QCOMPARE(firstNames(), QStringList({"Anna", "Bert"}));
         QVERIFY(
-            g_messages.contains("confirmation:Confirmation, You have changed your Contact info"));
+            messages().contains("confirmation:Confirmation, You have changed your Contact info"));
     }
 
     void deletesInBothForms() {
@@ -275,11 +206,11 @@ private Q_SLOTS:
         auto* findDialog = find<gui::TableFindDialog>("AdvGridFindDialog4");
         findDialog->setFindText("Zed");
         QVERIFY(!findDialog->findNext());
-        QVERIFY(g_messages.contains("confirmation:Could not find text"));
+        QVERIFY(messages().contains("confirmation:Could not find text"));
         findDialog->setFindText("Bob");
         QVERIFY(findDialog->findNext());
         QVERIFY(findDialog->findNext()); // round again to the same cell
-        QVERIFY(g_messages.contains("confirmation:No more occurrences of text Bob"));
+        QVERIFY(messages().contains("confirmation:No more occurrences of text Bob"));
         findDialog->close();
 
         action(find<QMenu>("PopupClearContacts"), "FindandReplace1")->trigger();
@@ -288,7 +219,7 @@ private Q_SLOTS:
         replace->setReplaceText("Ada");
         QVERIFY(replace->findNext());
         QVERIFY(replace->replaceCurrent());
-        QVERIFY(g_messages.contains("question:Replace this occurrence ?"));
+        QVERIFY(messages().contains("question:Replace this occurrence ?"));
         QCOMPARE(firstNames(), QStringList({"Ada", "Bob"}));
     }
 
@@ -323,7 +254,7 @@ private Q_SLOTS:
     void exportsCsvAndHtmlAndOpensThem() {
         addContact("Anna");
         sideButton("AdvGlowButton30")->click();
-        QVERIFY(g_messages.contains("confirmation:You Have Saved Your Contact Information!"));
+        QVERIFY(messages().contains("confirmation:You Have Saved Your Contact Information!"));
         QVERIFY(fileBytes(path("Contacts\\Contacts.CSV")).startsWith("ID:,Title,FirstName"));
         QCOMPARE(m_opened.last(), QUrl::fromLocalFile(path("Contacts\\Contacts.CSV")));
         sideButton("AdvGlowButton_SaveHtml")->click();
@@ -341,10 +272,7 @@ private Q_SLOTS:
         addContact("Anna", "Lee");
         clickRow(1);
         const QString pdf = m_dir->filePath("summary.pdf");
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        m_page->printSummary(&printer);
+        test::printToPdf(pdf, [this](QPrinter* printer) { m_page->printSummary(printer); });
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains("Anna Lee"), qPrintable(text));
         QVERIFY(text.contains("Acme"));
@@ -408,10 +336,7 @@ private Q_SLOTS:
         QVERIFY(find<gui::RecordTableView>("StringGrid12")->isColumnHidden(C::LastName));
 
         const QString pdf = m_dir->filePath("contacts.pdf");
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        preview->printContacts(&printer);
+        test::printToPdf(pdf, [preview](QPrinter* printer) { preview->printContacts(printer); });
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains("FirstName"), qPrintable(text));
         QVERIFY(text.contains("Anna"));

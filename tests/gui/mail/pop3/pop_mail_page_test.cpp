@@ -1,11 +1,11 @@
 // The "POPMail_Tab" page offscreen, reading mail from a private dovecot on loopback.
-#include "../../../support/pop3_test_server.h"
 #include "gui/mail/pop3/header_list_model.h"
 #include "gui/mail/pop3/mail_web_view.h"
 #include "gui/mail/pop3/pop_mail_page.h"
-#include "gui/shell/basic_shell_context.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_view.h"
+#include "gui/widgets/save_file_dialog.h"
+#include "support/page_harness.h"
+#include "support/pop3_test_server.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -24,16 +23,7 @@
 using namespace norvane;
 using norvane::test::Pop3TestServer;
 
-namespace {
-
-QStringList boxes;
-void recordBox(const QString& kind, const QString& text) {
-    boxes << kind + QStringLiteral(": ") + text;
-}
-
-} // namespace
-
-class PopMailPageTest : public QObject {
+class PopMailPageTest : public QObject, public test::PageHarness {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -58,12 +48,7 @@ private Q_SLOTS:
     void periodicCheckRunsEveryThirtySeconds();
 
 private:
-    template <typename T> T* find(const char* name) {
-        T* w = m_page->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    QWidget* searchRoot() const override { return m_page; }
     void setEdit(const char* name, const QString& text) { find<QLineEdit>(name)->setText(text); }
     void enterAccount(const QString& user, bool tls = false);
     int listedRows() { return find<QTreeView>("lvHeaders")->model()->rowCount(); }
@@ -76,13 +61,11 @@ private:
     Pop3TestServer m_server;
     bool m_serverUp = false;
     QString m_serverError;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<gui::BasicShellContext> m_shell;
     gui::PopMailPage* m_page = nullptr;
 };
 
 void PopMailPageTest::initTestCase() {
-    gui::setMessageBoxHookForTests(recordBox);
+    test::MessageLog::install();
     QString why;
     if (!Pop3TestServer::available(&why))
         QSKIP(qPrintable(why));
@@ -91,14 +74,12 @@ void PopMailPageTest::initTestCase() {
 
 void PopMailPageTest::cleanupTestCase() {
     m_server.stop();
-    gui::setMessageBoxHookForTests(nullptr);
+    test::MessageLog::uninstall();
 }
 
 void PopMailPageTest::init() {
     QVERIFY2(m_serverUp, qPrintable(m_serverError));
-    boxes.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
+    startHarness({}, MainWindow::None);
     m_page = new gui::PopMailPage(*m_shell);
     m_page->resize(1000, 700);
     const auto files = m_shell->storedFiles(QStringLiteral("Mail.dat"));
@@ -109,9 +90,8 @@ void PopMailPageTest::init() {
 void PopMailPageTest::cleanup() {
     delete m_page;
     m_page = nullptr;
-    gui::PopMailPage::setSaveFileChooserForTests({});
-    m_shell.reset();
-    m_dir.reset();
+    gui::setSaveFileHookForTests({});
+    stopHarness();
 }
 
 void PopMailPageTest::enterAccount(const QString& user, bool tls) {
@@ -126,7 +106,7 @@ void PopMailPageTest::enterAccount(const QString& user, bool tls) {
 void PopMailPageTest::getMailAndWait(int expectedRows) {
     find<QPushButton>("AdvGlow_Get1_Mail")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_page->mailbox().isBusy(), 20000);
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
     QCOMPARE(listedRows(), expectedRows);
 }
 
@@ -136,7 +116,7 @@ void PopMailPageTest::openRow(int row) {
     list->setCurrentIndex(index);
     m_page->openMessage(index);
     QTRY_VERIFY_WITH_TIMEOUT(!m_page->mailbox().isBusy(), 20000);
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
 }
 
 void PopMailPageTest::controlsCarryTheirCaptions_data() {
@@ -223,7 +203,7 @@ void PopMailPageTest::accountsAreAddedEditedAndDeleted() {
     mail::MailAccountBook reread;
     QVERIFY(reread.load(path));
     QCOMPARE(reread.account(1).name, QStringLiteral("Home"));
-    QVERIFY(boxes.isEmpty());
+    QVERIFY(messages().isEmpty());
 }
 
 void PopMailPageTest::getMailListsEveryHeader_data() {
@@ -241,7 +221,7 @@ void PopMailPageTest::getMailListsEveryHeader() {
     // A timer tick while the check runs is skipped.
     m_page->getMail();
     QTRY_VERIFY_WITH_TIMEOUT(!m_page->mailbox().isBusy(), 20000);
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
     QCOMPARE(listedRows(), 5);
     auto* model = find<QTreeView>("lvHeaders")->model();
     QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Byte(s)"));
@@ -355,9 +335,9 @@ void PopMailPageTest::hostileAttachmentNameIsSavedInsideTheFolder() {
     getMailAndWait(5);
     openRow(3);
     QStringList proposed;
-    gui::PopMailPage::setSaveFileChooserForTests([&](QWidget*, const QString& path) {
+    gui::setSaveFileHookForTests([&](const QString& caption, const QString& path, const QString&) {
         proposed << path;
-        return path;
+        return caption == QLatin1String("Save Attachment") ? path : QString();
     });
     find<QToolButton>("Attach123")->click();
     QCOMPARE(proposed.size(), 1);
@@ -397,13 +377,14 @@ void PopMailPageTest::failuresAreShownAndThePageStaysUsable() {
     else if (port < 0)
         setEdit("Edit4_Mail", QStringLiteral("pop"));
     find<QPushButton>("AdvGlow_Get1_Mail")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!messages().isEmpty(), 20000);
     QVERIFY(waitIdle());
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().contains(expected, Qt::CaseInsensitive), qPrintable(boxes.first()));
+    QCOMPARE(messages().size(), 1);
+    QVERIFY2(messages().first().contains(expected, Qt::CaseInsensitive),
+             qPrintable(messages().first()));
     QCOMPARE(listedRows(), 0);
     QVERIFY(find<QPushButton>("AdvGlow_Get1_Mail")->isEnabled());
-    boxes.clear();
+    messages().clear();
     enterAccount(QStringLiteral("grace"));
     getMailAndWait(5);
 }

@@ -1,12 +1,12 @@
 #include "gui/records/budget/bill_row_delegate.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/shell/basic_shell_context.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "records/budget/bill_tracker.h"
 #include "storage/csv_file.h"
 #include "storage/record_table.h"
+#include "support/message_log.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,11 +23,6 @@ using namespace norvane;
 using records::BillTracker;
 
 namespace {
-
-QStringList g_boxes;
-void recordBox(const QString& kind, const QString& text) {
-    g_boxes.append(kind + QLatin1Char(':') + text);
-}
 
 bool csvAvailable() {
     QTemporaryDir dir;
@@ -92,9 +87,9 @@ struct Fixture {
 class BudgetPageTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { gui::setMessageBoxHookForTests(recordBox); }
+    void initTestCase() { test::MessageLog::install(); }
     void init() {
-        g_boxes.clear();
+        test::MessageLog::lines().clear();
         m_dir.reset(new QTemporaryDir);
     }
 
@@ -163,7 +158,8 @@ private Q_SLOTS:
 
         if (!csvAvailable())
             QSKIP("CSV files are not available in this build yet: saving not checked");
-        QVERIFY2(g_boxes.isEmpty(), qPrintable(g_boxes.join('\n')));
+        QVERIFY2(test::MessageLog::lines().isEmpty(),
+                 qPrintable(test::MessageLog::lines().join('\n')));
         Fixture reloaded(m_dir->path());
         QVERIFY(reloaded.run("Budget\\Budget.csv", true).ok);
         QCOMPARE(reloaded.table().rowCount(), 2);
@@ -175,8 +171,8 @@ private Q_SLOTS:
         Fixture f(m_dir->path());
         f.click("budget_2");
         f.click("budget_3");
-        QCOMPARE(g_boxes.size(), 2);
-        QVERIFY(g_boxes[0].startsWith("error:Choose the bill"));
+        QCOMPARE(test::MessageLog::lines().size(), 2);
+        QVERIFY(test::MessageLog::lines()[0].startsWith("error:Choose the bill"));
         QCOMPARE(f.table().rowCells(0), BillTracker::columnCaptions());
     }
 
@@ -205,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(box->currentIndex(), -1); // the last one: none selected
         QCOMPARE(fileBytes(payees), QByteArray(""));
         f.click("Budget_Delete1"); // nothing selected: nothing happens
-        QVERIFY(g_boxes.isEmpty());
+        QVERIFY(test::MessageLog::lines().isEmpty());
 
         gui::BudgetPage::setInputBoxForTests([](QWidget*) { return QString("Rent"); });
         f.click("SpeedButton11");

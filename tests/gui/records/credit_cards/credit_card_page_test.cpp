@@ -1,73 +1,42 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/passwords/password_page.h"
-#include "gui/shell/basic_shell_context.h"
 #include "gui/shell/shell_actions.h"
-#include "gui/widgets/desktop_open.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
+#include "support/page_harness.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace norvane;
 using records::KdfLimits;
-
-namespace {
-
-QStringList g_messages;
-void recordMessage(const QString& kind, const QString& text) {
-    g_messages << kind + QStringLiteral(": ") + text;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using test::fileBytes;
 
 // The credit card page offscreen, with the vault page beside it on one host window as in the
 // program, so the two password panels share their parent.
-class CreditCardPageTest : public QObject {
+class CreditCardPageTest : public QObject, public test::PageHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QWidget> m_window;
-    std::unique_ptr<gui::BasicShellContext> m_shell;
     gui::CreditCardPage* m_page = nullptr;
     gui::PasswordPage* m_vaultPage = nullptr;
 
-    template <typename T> T* find(const char* name) {
-        T* w = m_window->findChild<T*>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    // A real mouse click: the button must be on screen and enabled.
     void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     bool contentShown() { return find<QLabel>("Credit_Card_Locked")->isHidden(); }
 
     void build() {
-        m_window.reset();
-        m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(1400, 900);
-        m_shell->setMainWindow(m_window.get());
-        m_vaultPage = new gui::PasswordPage(*m_shell, m_window.get(), KdfLimits::minimum());
-        m_page = new gui::CreditCardPage(*m_shell, m_window.get(), KdfLimits::minimum());
+        startShell();
+        m_main->resize(1400, 900);
+        m_vaultPage = new gui::PasswordPage(*m_shell, m_main.get(), KdfLimits::minimum());
+        m_page = new gui::CreditCardPage(*m_shell, m_main.get(), KdfLimits::minimum());
         m_page->resize(1300, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        for (const auto& file : m_shell->allStoredFiles())
-            if (file.load)
-                QVERIFY(file.load(m_dir->filePath(file.relativePath)));
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        QCOMPARE(loadStoredFiles(), QStringList());
     }
 
     void unlock(const QString& password, bool first) {
@@ -104,28 +73,29 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         qputenv("NORVANE_SKIP_DIALOGS", "1");
-        gui::setMessageBoxHookForTests(recordMessage);
-        gui::setDesktopOpenHandlerForTests(
-            [](const QUrl& url) { g_messages << QStringLiteral("open: ") + url.toLocalFile(); });
+        test::MessageLog::install();
+        // Opened files go to the message log, so a test sees them in order with the boxes.
+        gui::setDesktopOpenHandlerForTests([](const QUrl& url) {
+            test::MessageLog::lines() << QStringLiteral("open:") + url.toLocalFile();
+        });
     }
 
     void init() {
-        g_messages.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
+        startHarness();
         QVERIFY(m_dir->isValid());
         build();
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup() { stopHarness(); }
 
     void panelsAreFloatingPanelsOfTheMainWindow() {
         QVERIFY(m_shell->triggerAction(gui::actions::OpenPasswordPanel, QPoint(330, 300)));
         auto* vaultPanel = find<QWidget>("Password_Enter");
-        QCOMPARE(vaultPanel->parentWidget(), m_window.get());
+        QCOMPARE(vaultPanel->parentWidget(), m_main.get());
         QVERIFY(vaultPanel->isVisible());
         QVERIFY(m_shell->triggerAction(gui::actions::OpenCreditCardPanel, QPoint(330, 200)));
         auto* panel = find<QWidget>("Credit_Password");
-        QCOMPARE(panel->parentWidget(), m_window.get());
+        QCOMPARE(panel->parentWidget(), m_main.get());
         QCOMPARE(panel->pos(), QPoint(330, 200));
         QVERIFY(!vaultPanel->isVisible());
         // A new folder has no password yet: change mode with its own texts.
@@ -142,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(contentShown());
         build();
         unlock("Cards", false);
-        QCOMPARE(g_messages, QStringList{"error: Incorrect password "});
+        QCOMPARE(messages(), QStringList{"error:Incorrect password "});
         QVERIFY(!contentShown());
         unlock("cards", false);
         QVERIFY(contentShown());
@@ -174,8 +144,8 @@ private Q_SLOTS:
         unlock("cards", true);
         fillCard("a");
         click("Credit1");
-        QCOMPARE(g_messages.last(),
-                 QStringLiteral("confirmation: Confirmation, You have added a new credit card to "
+        QCOMPARE(messages().last(),
+                 QStringLiteral("confirmation:Confirmation, You have added a new credit card to "
                                 "your list."));
         fillCard("b");
         click("Credit1");
@@ -192,8 +162,8 @@ private Q_SLOTS:
         find<QLineEdit>("c1")->setText("edited");
         click("Credit2");
         QCOMPARE(table.cell(0, 1), QStringLiteral("edited"));
-        QCOMPARE(g_messages.last(),
-                 QStringLiteral("confirmation: Confirmation, You have changed your credit card "
+        QCOMPARE(messages().last(),
+                 QStringLiteral("confirmation:Confirmation, You have changed your credit card "
                                 "info"));
 
         // An empty cell leaves the fields as they are.
@@ -216,9 +186,9 @@ private Q_SLOTS:
         click("Credit1");
         click("Credit4");
         const QString path = m_dir->filePath("Credit_Cards.html");
-        QCOMPARE(g_messages.mid(g_messages.size() - 2),
-                 QStringList({"confirmation: Confirmation, You have saved your file as HTML",
-                              "open: " + path}));
+        QCOMPARE(messages().mid(messages().size() - 2),
+                 QStringList({"confirmation:Confirmation, You have saved your file as HTML",
+                              "open:" + path}));
         QVERIFY(fileBytes(path).contains("a10"));
         QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
@@ -230,7 +200,7 @@ private Q_SLOTS:
         find<QLineEdit>("Memo2a")->setText("new");
         find<QLineEdit>("Memo3a")->setText("other");
         click("Button2a");
-        QVERIFY(g_messages.last().contains("differ"));
+        QVERIFY(messages().last().contains("differ"));
         find<QLineEdit>("Memo2a")->setText("new");
         find<QLineEdit>("Memo3a")->setText("new");
         click("Button2a");

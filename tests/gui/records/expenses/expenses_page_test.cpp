@@ -3,9 +3,9 @@
 #include "gui/records/expenses/expense_sheet_printer.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/shell/basic_shell_context.h"
-#include "gui/widgets/message_boxes.h"
 #include "records/expenses/expense_sheet.h"
 #include "storage/html_export.h"
+#include "support/message_log.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -21,11 +21,6 @@ using namespace norvane;
 using records::ExpenseSheet;
 
 namespace {
-
-QStringList g_boxes;
-void recordBox(const QString& kind, const QString& text) {
-    g_boxes.append(kind + QLatin1Char(':') + text);
-}
 
 // One page over a temporary data folder, loaded the way the shell loads it.
 struct Fixture {
@@ -80,10 +75,10 @@ class ExpensesPageTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         qputenv("NORVANE_SKIP_DIALOGS", "1");
-        gui::setMessageBoxHookForTests(recordBox);
+        test::MessageLog::install();
     }
     void init() {
-        g_boxes.clear();
+        test::MessageLog::lines().clear();
         QVERIFY(m_dir.isValid());
         QFile::remove(m_dir.filePath("Expenses.dat"));
     }
@@ -217,7 +212,7 @@ private Q_SLOTS:
             QVERIFY(!panel->isVisible());
             QCOMPARE(f.table().cell(0, 85), QString("Boat"));
             f.trigger("SaveExpenses1");
-            QVERIFY(g_boxes.isEmpty());
+            QVERIFY(test::MessageLog::lines().isEmpty());
             QVERIFY(QFile::exists(m_dir.filePath("Expenses.dat")));
         }
         Fixture f(m_dir.path());
@@ -309,7 +304,7 @@ private Q_SLOTS:
             [&](QWidget*, const QString&) { return path; });
         f.trigger("HTMLConvert1");
         gui::ExpensesPage::setHtmlFileChooserForTests({});
-        QVERIFY(g_boxes.isEmpty());
+        QVERIFY(test::MessageLog::lines().isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray html = file.readAll();

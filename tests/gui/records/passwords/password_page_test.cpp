@@ -1,69 +1,43 @@
 #include "gui/records/passwords/password_page.h"
 #include "gui/records/passwords/secure_password_panel.h"
-#include "gui/shell/basic_shell_context.h"
 #include "gui/shell/shell_actions.h"
-#include "gui/widgets/desktop_open.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
+#include "support/page_harness.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QToolBox>
 #include <QtTest>
 
 using namespace norvane;
 using records::KdfLimits;
-
-namespace {
-
-QStringList g_messages;
-void recordMessage(const QString& kind, const QString& text) {
-    g_messages << kind + QStringLiteral(": ") + text;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using test::fileBytes;
 
 // The vault page offscreen over a temporary data folder, without a main window.
-class PasswordPageTest : public QObject {
+class PasswordPageTest : public QObject, public test::PageHarness {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<gui::BasicShellContext> m_shell;
     std::unique_ptr<gui::PasswordPage> m_page;
 
-    template <typename T> T* find(const char* name) {
-        T* w = m_page->findChild<T*>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    QWidget* searchRoot() const override { return m_page.get(); }
+    // A real mouse click: the button must be on screen and enabled.
     void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     bool contentShown() { return find<QLabel>("Passwords_Locked")->isHidden(); }
 
     void build() {
         m_page.reset();
-        m_shell = std::make_unique<gui::BasicShellContext>(storage::DataFolder(m_dir->path()));
+        startShell(MainWindow::None);
         m_page = std::make_unique<gui::PasswordPage>(*m_shell, nullptr, KdfLimits::minimum());
         m_page->resize(1000, 800);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-        for (const auto& file : m_shell->allStoredFiles())
-            if (file.load)
-                QVERIFY(file.load(m_dir->filePath(file.relativePath)));
+        QCOMPARE(loadStoredFiles(), QStringList());
     }
 
     void openPanel(QPoint at = {330, 300}) {
@@ -95,19 +69,23 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         qputenv("NORVANE_SKIP_DIALOGS", "1");
-        gui::setMessageBoxHookForTests(recordMessage);
-        gui::setDesktopOpenHandlerForTests(
-            [](const QUrl& url) { g_messages << QStringLiteral("open: ") + url.toString(); });
+        test::MessageLog::install();
+        // Opened addresses go to the message log, so a test sees them in order with the boxes.
+        gui::setDesktopOpenHandlerForTests([](const QUrl& url) {
+            test::MessageLog::lines() << QStringLiteral("open:") + url.toString();
+        });
     }
 
     void init() {
-        g_messages.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
+        startHarness({}, MainWindow::None);
         QVERIFY(m_dir->isValid());
         build();
     }
 
-    void cleanup() { m_page.reset(); }
+    void cleanup() {
+        m_page.reset();
+        stopHarness();
+    }
 
     void firstOpeningChoosesAPassword() {
         openPanel({330, 200});
@@ -125,7 +103,7 @@ private Q_SLOTS:
         find<QLineEdit>("Memo3")->setText("two");
         click("Button2");
         QVERIFY(panel->isVisible());
-        QVERIFY(g_messages.join('\n').contains("differ"));
+        QVERIFY(messages().join('\n').contains("differ"));
         QVERIFY(!QFile::exists(m_dir->filePath("Password.ini")));
         QVERIFY(!contentShown());
 
@@ -153,7 +131,7 @@ private Q_SLOTS:
         fill({"Bank", "me", "1", "pw", "https://bank.example"}, "note");
         click("Pass_Add1");
         build(); // next start
-        g_messages.clear();
+        messages().clear();
 
         openPanel();
         auto* panel = m_page->passwordPanel();
@@ -169,9 +147,9 @@ private Q_SLOTS:
         QCOMPARE(contentShown(), opens);
         if (opens) {
             QCOMPARE(m_page->vault().table().cell(0, 1), QStringLiteral("Bank"));
-            QVERIFY(g_messages.isEmpty());
+            QVERIFY(messages().isEmpty());
         } else {
-            QCOMPARE(g_messages, QStringList{"error: Incorrect password "});
+            QCOMPARE(messages(), QStringList{"error:Incorrect password "});
             QCOMPARE(m_page->vault().table().cell(0, 1), QString());
         }
     }
@@ -188,8 +166,8 @@ private Q_SLOTS:
         fill({"Bank", "me", "", "pw1", "https://bank.example"}, "first\nsecond");
         QCOMPARE(find<QPlainTextEdit>("rc")->toPlainText(), QStringLiteral("first\nsecond"));
         click("Pass_Add1");
-        QCOMPARE(g_messages.last(),
-                 QStringLiteral("confirmation: Confirmation, You have added a new password to "
+        QCOMPARE(messages().last(),
+                 QStringLiteral("confirmation:Confirmation, You have added a new password to "
                                 "your list."));
         QVERIFY(!add->isVisible()); // the cells changed
         fill({"Mail", "you", "7", "pw2", "mail.example"}, "");
@@ -221,8 +199,8 @@ private Q_SLOTS:
         find<QLineEdit>("Pass11")->setText("Post");
         click("Pass_edit1");
         QCOMPARE(table.cell(0, 2), QStringLiteral("Post"));
-        QCOMPARE(g_messages.last(),
-                 QStringLiteral("confirmation: Confirmation, You have changed your password info"));
+        QCOMPARE(messages().last(),
+                 QStringLiteral("confirmation:Confirmation, You have changed your password info"));
 
         // Show and hide the password.
         click("Pass_show");
@@ -243,7 +221,7 @@ private Q_SLOTS:
         // Launch hands the address to the desktop; the print preview opens nothing under tests.
         find<QLineEdit>("Pass15")->setText("https://bank.example/login");
         click("Pass_Launch");
-        QCOMPARE(g_messages.last(), QStringLiteral("open: https://bank.example/login"));
+        QCOMPARE(messages().last(), QStringLiteral("open:https://bank.example/login"));
         click("Pass_PrintP");
     }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+class QProgressBar;
+
+namespace norvane::gui {
+
+// The page's status bar `StatusBar2_Mail`: panel 0 (the count or the message's UIDL), panel 1
+// (the sender or what the connection is doing), the header progress while a check lists, and
+// the message count `Label2_Mail`.
+class MailStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit MailStatusBar(QWidget* parent = nullptr);
+
+    void setPanelText(int panel, const QString& text);
+    void setCountText(const QString& text);
+    // A check counted `count` messages: both count places show it and the progress starts.
+    void showCount(int count);
+    void setHeadersListed(int done);
+    void hideProgress();
+
+private:
+    QLabel* m_panels[2] = {};
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_count = nullptr;
+};
+
+} // namespace norvane::gui
