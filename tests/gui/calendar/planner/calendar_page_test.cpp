@@ -34,8 +34,6 @@
 using namespace norvane;
 using calendar::Appointment;
 using gui::CalendarPage;
-using test::g_boxes;
-using test::recordBox;
 
 namespace {
 
@@ -91,9 +89,9 @@ private:
 };
 
 void CalendarPageTest::init() {
-    g_boxes.clear();
+    test::MessageLog::lines().clear();
     m_opened.clear();
-    gui::setMessageBoxHookForTests(recordBox, true);
+    test::MessageLog::install(true);
     gui::setDesktopOpenHandlerForTests([this](const QUrl& url) { m_opened << url; });
     m_dir = new QTemporaryDir;
     m_shell = new gui::BasicShellContext(storage::DataFolder(m_dir->path()));
@@ -115,7 +113,7 @@ void CalendarPageTest::cleanup() {
     delete m_page;
     delete m_shell;
     delete m_dir;
-    gui::setMessageBoxHookForTests(nullptr);
+    test::MessageLog::uninstall();
     gui::setDesktopOpenHandlerForTests({});
 }
 
@@ -273,9 +271,10 @@ void CalendarPageTest::newMonthAppointment() {
         QCOMPARE(all[0].notes, QStringLiteral("Programmatically created"));
         QCOMPARE(all[0].start.date(), start);
         QCOMPARE(all[0].end.date(), end);
-        QVERIFY(g_boxes.isEmpty());
+        QVERIFY(test::MessageLog::lines().isEmpty());
     } else {
-        QCOMPARE(g_boxes, QStringList{QStringLiteral("error: Start time must be before end time")});
+        QCOMPARE(test::MessageLog::lines(),
+                 QStringList{QStringLiteral("error:Start time must be before end time")});
     }
 }
 
@@ -379,8 +378,9 @@ void CalendarPageTest::alarmsRingAtStartAndEndOnce() {
     QCOMPARE(alarms->checkNow(), 0);
     m_now = QDateTime(kNow.date(), QTime(11, 0, 0));
     QCOMPARE(alarms->checkNow(), 1);
-    QCOMPARE(g_boxes, (QStringList{QStringLiteral("confirmation: You have a message waiting"),
-                                   QStringLiteral("confirmation: You have a message waiting")}));
+    QCOMPARE(test::MessageLog::lines(),
+             (QStringList{QStringLiteral("confirmation:You have a message waiting"),
+                          QStringLiteral("confirmation:You have a message waiting")}));
 }
 
 void CalendarPageTest::htmlExportWritesWeeksHtmlAndOpensIt() {
@@ -465,7 +465,7 @@ void CalendarPageTest::editWithoutAppointmentDoesNothing() {
     menuAction(m_page->plannerPopup(), QStringLiteral("Popup_Edit"))->trigger();
     QVERIFY(!m_page->planner()->inplaceEditor());
     menuAction(m_page->monthPopup(), QStringLiteral("MonthPopup_Edit"))->trigger();
-    QVERIFY(g_boxes.isEmpty());
+    QVERIFY(test::MessageLog::lines().isEmpty());
 }
 
 void CalendarPageTest::popupEditStartsInPlaceEditing() {

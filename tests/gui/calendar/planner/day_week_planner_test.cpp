@@ -23,9 +23,7 @@ using namespace norvane;
 using calendar::Appointment;
 using calendar::PlannerStore;
 using gui::DayWeekPlanner;
-using test::g_boxes;
 using test::onNextEditor;
-using test::recordBox;
 
 namespace {
 
@@ -68,8 +66,8 @@ private:
 };
 
 void DayWeekPlannerTest::init() {
-    g_boxes.clear();
-    gui::setMessageBoxHookForTests(recordBox, true);
+    test::MessageLog::lines().clear();
+    test::MessageLog::install(true);
     m_dir = new QTemporaryDir;
     m_store = new PlannerStore(PlannerStore::Kind::DayWeek);
     QVERIFY(m_store->open(m_dir->filePath(QStringLiteral("Calendar.sqlite"))).ok);
@@ -88,7 +86,7 @@ void DayWeekPlannerTest::cleanup() {
     delete m_planner;
     delete m_store;
     delete m_dir;
-    gui::setMessageBoxHookForTests(nullptr);
+    test::MessageLog::uninstall();
 }
 
 Appointment DayWeekPlannerTest::storedOnly() {
@@ -236,12 +234,13 @@ void DayWeekPlannerTest::deleteAsksFirst_data() {
 
 void DayWeekPlannerTest::deleteAsksFirst() {
     QFETCH(bool, answerYes);
-    gui::setMessageBoxHookForTests(recordBox, answerYes);
+    test::MessageLog::install(answerYes);
     const QString key = addItem(0, 10, 11);
     QTest::mouseClick(m_planner->viewport(), Qt::LeftButton, {}, m_planner->itemRect(key).center());
     QCOMPARE(m_planner->selectedKey(), key);
     QTest::keyClick(m_planner, Qt::Key_Delete);
-    QCOMPARE(g_boxes, QStringList{QStringLiteral("question: Do you want to Delete this item?")});
+    QCOMPARE(test::MessageLog::lines(),
+             QStringList{QStringLiteral("question:Do you want to Delete this item?")});
     QCOMPARE(m_store->count(), answerYes ? 0 : 1);
     QCOMPARE(m_planner->items().size(), answerYes ? 0 : 1);
 }
@@ -284,7 +283,8 @@ void DayWeekPlannerTest::editorRefusesEndBeforeStart() {
     dialog.show();
     dialog.accept();
     QVERIFY(dialog.isVisible());
-    QCOMPARE(g_boxes, QStringList{QStringLiteral("error: Start time must be before end time")});
+    QCOMPARE(test::MessageLog::lines(),
+             QStringList{QStringLiteral("error:Start time must be before end time")});
 }
 
 void DayWeekPlannerTest::droppedTodoItemBecomesOneRowAppointment_data() {
@@ -336,7 +336,7 @@ void DayWeekPlannerTest::appointmentDragCarriesJsonAndMoveRemovesIt() {
     QCOMPARE(m_store->count(), 1);
     m_planner->finishExternalDrag(key, Qt::MoveAction);
     QCOMPARE(m_store->count(), 0);
-    QVERIFY(g_boxes.isEmpty()); // a move never asks
+    QVERIFY(test::MessageLog::lines().isEmpty()); // a move never asks
 }
 
 void DayWeekPlannerTest::databaseErrorIsShownAndViewShowsTheStore() {
@@ -353,9 +353,9 @@ void DayWeekPlannerTest::databaseErrorIsShownAndViewShowsTheStore() {
     const QStringList keys =
         m_planner->createAtSelection(calendar::AppointmentAlarm::newAppointmentDefault());
     QVERIFY(keys.isEmpty());
-    QVERIFY(!g_boxes.isEmpty());
-    QVERIFY2(g_boxes.first().contains(QStringLiteral("no such table")),
-             qPrintable(g_boxes.join('|')));
+    QVERIFY(!test::MessageLog::lines().isEmpty());
+    QVERIFY2(test::MessageLog::lines().first().contains(QStringLiteral("no such table")),
+             qPrintable(test::MessageLog::lines().join('|')));
     QVERIFY(m_planner->items().isEmpty());
 }
 

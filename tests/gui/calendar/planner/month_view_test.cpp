@@ -12,9 +12,7 @@ using namespace norvane;
 using calendar::Appointment;
 using calendar::PlannerStore;
 using gui::MonthView;
-using test::g_boxes;
 using test::onNextEditor;
-using test::recordBox;
 
 namespace {
 
@@ -50,8 +48,8 @@ private:
 };
 
 void MonthViewTest::init() {
-    g_boxes.clear();
-    gui::setMessageBoxHookForTests(recordBox, true);
+    test::MessageLog::lines().clear();
+    test::MessageLog::install(true);
     m_dir = new QTemporaryDir;
     m_store = new PlannerStore(PlannerStore::Kind::Month);
     QVERIFY(m_store->open(m_dir->filePath(QStringLiteral("dbplanner.sqlite"))).ok);
@@ -68,7 +66,7 @@ void MonthViewTest::cleanup() {
     delete m_view;
     delete m_store;
     delete m_dir;
-    gui::setMessageBoxHookForTests(nullptr);
+    test::MessageLog::uninstall();
 }
 
 QString MonthViewTest::addItem(QDateTime start, QDateTime end) {
@@ -183,7 +181,7 @@ void MonthViewTest::keyboardMovesResizesAndDeletes() {
     QCOMPARE(storedOnly().end, on(3, 12, 17));
     QTest::keyClick(m_view, Qt::Key_Delete);
     QCOMPARE(m_store->count(), 0);
-    QVERIFY(g_boxes.isEmpty());
+    QVERIFY(test::MessageLog::lines().isEmpty());
 }
 
 void MonthViewTest::editorColourIsStored() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/calendar/planner/item_editor_dialog.h"
+#include "support/message_log.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -9,13 +10,6 @@
 #include <functional>
 
 namespace norvane::test {
-
-// The message boxes shown while the tests' hook records them, each as "kind: text".
-inline QStringList g_boxes;
-
-inline void recordBox(const QString& kind, const QString& text) {
-    g_boxes << kind + QStringLiteral(": ") + text;
-}
 
 // Runs `fill` on the next modal item editor and presses OK; `caption` takes the editor's title.
 // An editor that refuses OK is closed all the same, so a failing test cannot hang.
