@@ -5,23 +5,45 @@
 namespace norvane::gui {
 
 namespace {
-OpenFileHook& hook() {
-    static OpenFileHook h;
+
+FileDialogHook& openHook() {
+    static FileDialogHook h;
     return h;
 }
+
+FileDialogHook& saveHook() {
+    static FileDialogHook h;
+    return h;
+}
+
+template <typename Dialog>
+QString ask(const FileDialogHook& hook, Dialog dialog, QWidget* parent, const QString& caption,
+            const QString& folder, const QString& filter) {
+    if (hook)
+        return hook(caption, folder, filter);
+    if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
+        return {};
+    return dialog(parent, caption, folder, filter, nullptr, QFileDialog::Options());
+}
+
 } // namespace
 
 void setOpenFileHookForTests(OpenFileHook h) {
-    hook() = std::move(h);
+    openHook() = std::move(h);
+}
+
+void setSaveFileHookForTests(SaveFileHook h) {
+    saveHook() = std::move(h);
 }
 
 QString askOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter) {
-    if (hook())
-        return hook()(caption, folder, filter);
-    if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
-        return {};
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return ask(openHook(), &QFileDialog::getOpenFileName, parent, caption, folder, filter);
+}
+
+QString askSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filter) {
+    return ask(saveHook(), &QFileDialog::getSaveFileName, parent, caption, folder, filter);
 }
 
 } // namespace norvane::gui

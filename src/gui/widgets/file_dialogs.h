@@ -7,15 +7,21 @@ class QWidget;
 
 namespace norvane::gui {
 
-// The open-file dialog of the collection pages ("Load DVD Cover", "Import Movie List"). Qt
-// filters use ";;" between entries. Returns the chosen path, or empty when cancelled.
+// The file dialogs of the pages: open ("Load DVD Cover", "Import Movie List") and save ("Save
+// Image", asking before overwriting). Qt filters use ";;" between entries. Each returns the
+// chosen path, or empty when cancelled.
 QString askOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter);
+QString askSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filter);
 
-// Tests answer the dialog instead of a user; an empty function restores the real dialog. With
-// NORVANE_SKIP_DIALOGS=1 and no hook, the dialog counts as cancelled.
-using OpenFileHook =
+// Tests answer a dialog instead of a user; an empty function restores the real dialog. With
+// NORVANE_SKIP_DIALOGS=1 and no hook, a dialog counts as cancelled.
+using FileDialogHook =
     std::function<QString(const QString& caption, const QString& folder, const QString& filter)>;
+using OpenFileHook = FileDialogHook;
+using SaveFileHook = FileDialogHook;
 void setOpenFileHookForTests(OpenFileHook hook);
+void setSaveFileHookForTests(SaveFileHook hook);
 
 } // namespace norvane::gui

@@ -3,7 +3,6 @@
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/picture_box.h"
-#include "gui/widgets/save_file_dialog.h"
 
 #include <QHBoxLayout>
 #include <QImage>

@@ -5,7 +5,6 @@
 #include "gui/widgets/picture_box.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
-#include "gui/widgets/save_file_dialog.h"
 #include "gui/widgets/table_find_dialog.h"
 #include "support/page_harness.h"
 #include "support/pdf_output.h"

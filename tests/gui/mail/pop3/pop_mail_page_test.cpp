@@ -2,8 +2,8 @@
 #include "gui/mail/pop3/header_list_model.h"
 #include "gui/mail/pop3/mail_web_view.h"
 #include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/record_table_view.h"
-#include "gui/widgets/save_file_dialog.h"
 #include "support/page_harness.h"
 #include "support/pop3_test_server.h"
 
