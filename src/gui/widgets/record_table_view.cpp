@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <initializer_list>
 
 namespace norvane::gui {
 
@@ -54,6 +55,15 @@ RecordTableView::RecordTableView(QWidget* parent) : QTableView(parent) {
             [this](int column, int, int newWidth) { frozenSectionResized(column, newWidth); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int from, int to) { keepFixedColumnsInFront(from, to); });
+}
+
+RecordTableView::~RecordTableView() {
+    // The base classes' destructors still resize and hide the scroll bars and headers; their
+    // signals must no longer reach this view, whose own part is gone by then.
+    for (QObject* sender : std::initializer_list<QObject*>{verticalScrollBar(), horizontalHeader(),
+                                                           m_frozen->verticalScrollBar(),
+                                                           m_frozen->horizontalHeader(), m_frozen})
+        disconnect(sender, nullptr, this, nullptr);
 }
 
 QTableView* RecordTableView::frozenColumnsView() const {

@@ -19,6 +19,7 @@ class RecordTableView : public QTableView {
     Q_OBJECT
 public:
     explicit RecordTableView(QWidget* parent = nullptr);
+    ~RecordTableView() override;
 
     void setRecordTable(storage::RecordTable* table);
     storage::RecordTable* recordTable() const { return m_table; }

@@ -63,7 +63,7 @@ QString PlannerItems::create(Appointment appointment) {
     return appointment.key;
 }
 
-bool PlannerItems::update(const Appointment& appointment) {
+bool PlannerItems::update(Appointment appointment) {
     if (!m_store)
         return false;
     const storage::IoResult result = m_store->update(appointment);

@@ -45,7 +45,8 @@ public:
 
     // Returns the new key, or an empty key when there is no store or it refused the item.
     QString create(calendar::Appointment appointment);
-    bool update(const calendar::Appointment& appointment);
+    // Takes a copy: the appointment may be one of the shown items, which the write reloads.
+    bool update(calendar::Appointment appointment);
     // Writes the shown copy of `before` when a drag changed its start or end.
     bool updateIfMoved(const calendar::Appointment& before);
     bool remove(const QString& key);

@@ -412,12 +412,14 @@ void CalendarPageTest::printsWeekMonthAndNotesToPdf() {
     Appointment m = a;
     m.subject = QStringLiteral("Holiday trip");
     m_page->monthView()->createAppointment(m);
-    auto print = [this](void (CalendarPage::*fn)(QPrinter&), const QString& name) {
+    CalendarPage* page = m_page;
+    const QString folder = m_dir->path();
+    auto print = [page, folder](void (CalendarPage::*fn)(QPrinter&), const QString& name) {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString path = m_dir->filePath(name);
+        const QString path = folder + QLatin1Char('/') + name;
         printer.setOutputFileName(path);
-        (m_page->*fn)(printer);
+        (page->*fn)(printer);
         return pdfText(path);
     };
     const QString week = print(&CalendarPage::printWeek, QStringLiteral("week.pdf"));
