@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace norvane::media {
+
+// The 128-byte ID3v1 tag at the end of an MP3 file, as plain values. Texts are held decoded
+// (Windows-1252, so a tag written on Windows reads the same here); `track` 0 means version 1.0.
+struct Id3v1Tag {
+    static constexpr int kSize = 128;
+    static constexpr int kNoGenre = 255;
+
+    QString title;   // 30 bytes
+    QString artist;  // 30 bytes
+    QString album;   // 30 bytes
+    QString year;    // 4 bytes
+    QString comment; // 30 bytes, 28 in version 1.1
+    int track = 0;   // 1 to 255; 0 for none
+    int genre = kNoGenre;
+
+    // The tag in `bytes` (exactly 128 bytes starting "TAG"); false when they hold none.
+    static bool parse(const QByteArray& bytes, Id3v1Tag& tag);
+    // The 128 bytes to store: fields cut to their width and padded with zeros; with a track,
+    // byte 125 is zero and byte 126 the track (version 1.1).
+    QByteArray toBytes() const;
+
+    bool isVersion11() const { return track != 0; }
+    QString versionText() const;
+    // The genre's name, or empty for a number outside the list.
+    QString genreName() const;
+
+    bool operator==(const Id3v1Tag&) const = default;
+};
+
+// The 148 names of the extended genre list; entry k is genre number k.
+const QStringList& id3v1GenreNames();
+
+// A track number as the tag panel reads its edit: a whole number from 1 to 255, else 0 (no track,
+// version 1.0).
+int id3v1TrackFromText(const QString& text);
+
+} // namespace norvane::media
