@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QString(k28), 7, 0, "Blues"},
         ParseCase{"v11_by_blank", tagBytes("Song", k28, ' ', char(12), 147), "1.1", "Song",
                   QString(k28), 12, 147, "Synthpop"},
-        ParseCase{"zero_and_zero_is_v10", tagBytes("Song", "short", '\0', '\0', 80), "1.0",
-                  "Song", "short", 0, 80, "Folk"},
+        ParseCase{"zero_and_zero_is_v10", tagBytes("Song", "short", '\0', '\0', 80), "1.0", "Song",
+                  "short", 0, 80, "Folk"},
         ParseCase{"blank_and_blank_is_v10", tagBytes("Song", k28, ' ', ' ', 255), "1.0", "Song",
                   QString(k28), 0, 255, ""},
         ParseCase{"genre_past_list_has_no_name", tagBytes("Song", "", '\0', '\0', 148), "1.0",
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WriteCase{"v10", makeTag("Song", k28 + "xy", "1999", 0, 17),
                   tagBytes("Song", k28 + "xy", 'x', 'y', 17)},
-        WriteCase{"v11_cuts_comment_to_28",
-                  makeTag("Song", k28 + "xy", "1999", 9, 0), tagBytes("Song", k28, 0, 9, 0)},
+        WriteCase{"v11_cuts_comment_to_28", makeTag("Song", k28 + "xy", "1999", 9, 0),
+                  tagBytes("Song", k28, 0, 9, 0)},
         WriteCase{"long_fields_cut", makeTag(QString(40, 'T'), QString(40, 'C'), "199912", 0, 1),
                   tagBytes(QByteArray(30, 'T'), QByteArray(30, 'C'), 'C', 'C', 1)},
         WriteCase{"no_genre_is_255", makeTag("Song", "", "1999", 0, Id3v1Tag::kNoGenre),
@@ -130,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Id3v1Track, OnlyWholeNumbersAboveZeroGiveATrack) {
-    const std::pair<const char*, int> rows[] = {{"7", 7},   {"abc", 0},  {"0", 0},  {"-3", 0},
-                                                {"2.5", 0}, {"", 0},     {"255", 255},
-                                                {"256", 0}, {" 12", 12}};
+    const std::pair<const char*, int> rows[] = {{"7", 7},     {"abc", 0}, {"0", 0},
+                                                {"-3", 0},    {"2.5", 0}, {"", 0},
+                                                {"255", 255}, {"256", 0}, {" 12", 12}};
     for (const auto& [text, track] : rows)
         EXPECT_EQ(norvane::media::id3v1TrackFromText(text), track) << text;
 }

@@ -89,8 +89,8 @@ inline ProbeResult ffprobe(const QString& path) {
     ProbeResult r;
     const QJsonDocument info =
         runFfprobe({"-count_packets", "-show_streams", "-show_format", path});
-    const QJsonDocument first =
-        runFfprobe({"-show_packets", "-read_intervals", "%+#1", "-show_entries", "packet=pos", path});
+    const QJsonDocument first = runFfprobe(
+        {"-show_packets", "-read_intervals", "%+#1", "-show_entries", "packet=pos", path});
     if (info.isNull() || first.isNull())
         return r;
     r.stream = info["streams"][0].toObject();

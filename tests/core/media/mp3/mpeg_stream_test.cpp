@@ -56,8 +56,8 @@ protected:
 TEST_P(MpegStream, DescribesLameFilesAsFfprobeDoes) {
     const StreamCase& c = GetParam();
     QTemporaryDir dir;
-    QByteArray mp3 = norvane::test::lameEncode(dir.path(), norvane::test::toneWav(c.seconds),
-                                               c.lameOptions);
+    QByteArray mp3 =
+        norvane::test::lameEncode(dir.path(), norvane::test::toneWav(c.seconds), c.lameOptions);
     ASSERT_FALSE(mp3.isEmpty());
     if (c.prefix > 0)
         mp3.prepend(id3v2Tag(c.prefix, true));
@@ -77,8 +77,7 @@ TEST_P(MpegStream, DescribesLameFilesAsFfprobeDoes) {
     EXPECT_EQ(probe.stream["codec_name"].toString(), "mp3");
     EXPECT_EQ(probe.stream["sample_rate"].toString().toInt(), info.first.sampleRate);
     EXPECT_EQ(probe.stream["channels"].toInt(),
-              info.first.channelMode == norvane::media::MpegFrameHeader::ChannelMode::Mono ? 1
-                                                                                           : 2);
+              info.first.channelMode == norvane::media::MpegFrameHeader::ChannelMode::Mono ? 1 : 2);
     EXPECT_EQ(probe.packets, info.totalFrames);
     EXPECT_EQ(texts["Duration"],
               norvane::media::mpegDurationText(probe.format["duration"].toString().toDouble()));
@@ -132,8 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Channel mode", "Mono"},
                          {"Bit rate", "CBR 32 kbit/s"}},
                    0},
-        StreamCase{"mpeg25", {"-m", "m", "-b", "8", "--resample", "8"}, 2,
-                   Texts{{"MPEG type", "MPEG 2.5 Layer III"}, {"Sample rate", "8000 hz"}}, 0},
+        StreamCase{"mpeg25",
+                   {"-m", "m", "-b", "8", "--resample", "8"},
+                   2,
+                   Texts{{"MPEG type", "MPEG 2.5 Layer III"}, {"Sample rate", "8000 hz"}},
+                   0},
         StreamCase{"flags_crc_copyright_copy_emphasis",
                    {"-b", "128", "-p", "-c", "-o", "-e", "5"},
                    1,
@@ -209,9 +211,9 @@ TEST(MpegStreamFile, MissingFileIsReportedWithThePath) {
 }
 
 TEST(MpegStreamTexts, DurationHasOneDecimalAndNoLeadingZero) {
-    const std::pair<double, const char*> rows[] = {
-        {0.0, ".0 sec."}, {0.46, ".5 sec."}, {0.94, ".9 sec."},
-        {3.0302, "3.0 sec."}, {3.0563, "3.1 sec."}, {3600.0, "3600.0 sec."}};
+    const std::pair<double, const char*> rows[] = {{0.0, ".0 sec."},     {0.46, ".5 sec."},
+                                                   {0.94, ".9 sec."},    {3.0302, "3.0 sec."},
+                                                   {3.0563, "3.1 sec."}, {3600.0, "3600.0 sec."}};
     for (const auto& [seconds, text] : rows)
         EXPECT_EQ(norvane::media::mpegDurationText(seconds), text) << seconds;
 }
@@ -220,8 +222,10 @@ TEST(MpegStreamTexts, TypeNamesEveryVersionAndLayer) {
     using H = norvane::media::MpegFrameHeader;
     H h;
     const std::tuple<H::Version, int, const char*> rows[] = {
-        {H::Version::Mpeg1, 1, "MPEG 1 Layer I"},   {H::Version::Mpeg2, 2, "MPEG 2 Layer II"},
-        {H::Version::Mpeg25, 3, "MPEG 2.5 Layer III"}, {H::Version::Reserved, 0, "MPEG ? Layer ?"}};
+        {H::Version::Mpeg1, 1, "MPEG 1 Layer I"},
+        {H::Version::Mpeg2, 2, "MPEG 2 Layer II"},
+        {H::Version::Mpeg25, 3, "MPEG 2.5 Layer III"},
+        {H::Version::Reserved, 0, "MPEG ? Layer ?"}};
     for (const auto& [version, layer, text] : rows) {
         h.version = version;
         h.layer = layer;
