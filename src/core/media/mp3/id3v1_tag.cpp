@@ -57,6 +57,7 @@ bool Id3v1Tag::parse(const QByteArray& bytes, Id3v1Tag& tag) {
     tag.comment = readField(bytes, kCommentAt, v11 ? 28 : 30);
     tag.track = v11 ? byteAt(kTrackAt) : 0;
     tag.genre = byteAt(kGenreAt);
+    tag.readAsVersion11 = v11;
     return true;
 }
 
@@ -68,7 +69,7 @@ QByteArray Id3v1Tag::toBytes() const {
     writeField(bytes, kAlbumAt, 30, album);
     writeField(bytes, kYearAt, 4, year);
     writeField(bytes, kCommentAt, 30, comment);
-    if (track != 0) {
+    if (track != 0) { // writing follows the track alone: no track, version 1.0
         bytes[kZeroByteAt] = '\0';
         bytes[kTrackAt] = char(track & 0xFF);
     }

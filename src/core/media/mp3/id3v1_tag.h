@@ -19,6 +19,9 @@ struct Id3v1Tag {
     QString comment; // 30 bytes, 28 in version 1.1
     int track = 0;   // 1 to 255; 0 for none
     int genre = kNoGenre;
+    // Read from a version 1.1 layout. Set by parse() only: a blank in byte 125 before a zero in
+    // byte 126 reads as version 1.1 without a track, and the panel shows it so.
+    bool readAsVersion11 = false;
 
     // The tag in `bytes` (exactly 128 bytes starting "TAG"); false when they hold none.
     static bool parse(const QByteArray& bytes, Id3v1Tag& tag);
@@ -26,12 +29,17 @@ struct Id3v1Tag {
     // byte 125 is zero and byte 126 the track (version 1.1).
     QByteArray toBytes() const;
 
-    bool isVersion11() const { return track != 0; }
+    bool isVersion11() const { return track != 0 || readAsVersion11; }
     QString versionText() const;
     // The genre's name, or empty for a number outside the list.
     QString genreName() const;
 
-    bool operator==(const Id3v1Tag&) const = default;
+    // Same values; how the bytes were laid out when read does not count.
+    bool operator==(const Id3v1Tag& other) const {
+        return title == other.title && artist == other.artist && album == other.album &&
+               year == other.year && comment == other.comment && track == other.track &&
+               genre == other.genre;
+    }
 };
 
 // The 148 names of the extended genre list; entry k is genre number k.

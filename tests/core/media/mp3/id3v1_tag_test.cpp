@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QString(k28), 7, 0, "Blues"},
         ParseCase{"v11_by_blank", tagBytes("Song", k28, ' ', char(12), 147), "1.1", "Song",
                   QString(k28), 12, 147, "Synthpop"},
+        ParseCase{"blank_then_zero_is_v11_without_track", tagBytes("Song", k28, ' ', '\0', 1),
+                  "1.1", "Song", QString(k28), 0, 1, "Classic Rock"},
         ParseCase{"zero_and_zero_is_v10", tagBytes("Song", "short", '\0', '\0', 80), "1.0", "Song",
                   "short", 0, 80, "Folk"},
         ParseCase{"blank_and_blank_is_v10", tagBytes("Song", k28, ' ', ' ', 255), "1.0", "Song",
