@@ -4,6 +4,8 @@
 #include "media/thumbs/thumbnail_batch.h"
 
 #include <QJsonArray>
+#include <cstdio>
+#include <unistd.h>
 
 namespace norvane::cli {
 
@@ -60,11 +62,15 @@ int runThumbsCommand(const CommandInput& input) {
     if (!hasWidth || !hasHeight || files.isEmpty())
         return usageError(QStringLiteral("thumbs make: --width, --height and a FILE are needed"));
 
+    // A count on a terminal only: scripts read stderr for the error.
+    const bool terminal = ::isatty(STDERR_FILENO);
     const media::ThumbnailBatchResult result =
-        media::ThumbnailBatch(files, settings).run([](int done, int total) {
-            std::fprintf(stderr, "\r%d/%d", done, total);
+        media::ThumbnailBatch(files, settings).run([terminal](int done, int total) {
+            if (terminal)
+                std::fprintf(stderr, "\r%d/%d", done, total);
         });
-    std::fputc('\n', stderr);
+    if (terminal)
+        std::fputc('\n', stderr);
     printJson(QJsonArray::fromStringList(result.written));
     if (!result.ok()) {
         printError(result.error);
