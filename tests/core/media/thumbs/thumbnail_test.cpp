@@ -1,10 +1,14 @@
 #include "media/thumbs/thumbnail_batch.h"
 #include "media/thumbs/thumbnail_geometry.h"
+#include "media/thumbs/thumbnail_job.h"
 #include "support/test_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace norvane::media;
@@ -198,6 +202,40 @@ TEST_F(Thumbnails, PngUnderAJpegNameIsRefused) {
     QString error;
     EXPECT_TRUE(ThumbnailMaker::makeJpeg(path, ThumbnailSettings{}, &error).isEmpty());
     EXPECT_TRUE(error.contains(path)) << qPrintable(error);
+}
+
+} // namespace
+
+namespace {
+
+// The page's way in: the batch on its own thread, signals back on the caller's.
+TEST_F(Thumbnails, JobReportsProgressAndResultOnTheOwnersThread) {
+    int argc = 1;
+    char name[] = "thumbnail_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QStringList sources;
+    for (int i = 0; i < 5; ++i)
+        sources.append(picture(qPrintable(QStringLiteral("p%1.jpg").arg(i)), 64, 48, Qt::gray));
+    ThumbnailJob job;
+    QVector<int> progress;
+    ThumbnailBatchResult result;
+    QEventLoop loop;
+    QObject::connect(&job, &ThumbnailJob::progress, &app, [&](int done, int) {
+        EXPECT_EQ(QThread::currentThread(), app.thread());
+        progress.append(done);
+    });
+    QObject::connect(&job, &ThumbnailJob::finished, &loop, [&](const ThumbnailBatchResult& r) {
+        result = r;
+        loop.quit();
+    });
+    ASSERT_TRUE(job.start(sources, ThumbnailSettings{}));
+    EXPECT_FALSE(job.start(sources, ThumbnailSettings{})) << "one batch at a time";
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(result.ok()) << qPrintable(result.error);
+    EXPECT_EQ(result.written.size(), 5);
+    EXPECT_EQ(progress, QVector<int>({1, 2, 3, 4, 5}));
 }
 
 } // namespace
