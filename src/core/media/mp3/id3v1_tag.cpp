@@ -86,6 +86,14 @@ QString Id3v1Tag::genreName() const {
     return genre >= 0 && genre < names.size() ? names[genre] : QString();
 }
 
+int id3v1GenreOfListEntry(int entry) {
+    return entry >= 1 && entry <= id3v1GenreNames().size() ? entry - 1 : Id3v1Tag::kNoGenre;
+}
+
+int id3v1ListEntryOfGenre(int genre) {
+    return genre >= 0 && genre < id3v1GenreNames().size() ? genre + 1 : -1;
+}
+
 int id3v1TrackFromText(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok);

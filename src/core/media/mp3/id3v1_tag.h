@@ -45,6 +45,12 @@ struct Id3v1Tag {
 // The 148 names of the extended genre list; entry k is genre number k.
 const QStringList& id3v1GenreNames();
 
+// The genre list of the tag panel is an empty entry followed by the 148 names: entry k + 1 is
+// genre k and the empty entry stands for no genre (255).
+int id3v1GenreOfListEntry(int entry);
+// The list entry showing `genre`, or -1 when the list has none for it (no entry is selected).
+int id3v1ListEntryOfGenre(int genre);
+
 // A track number as the tag panel reads its edit: a whole number from 1 to 255, else 0 (no track,
 // version 1.0).
 int id3v1TrackFromText(const QString& text);

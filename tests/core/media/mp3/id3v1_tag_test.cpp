@@ -139,6 +139,19 @@ TEST(Id3v1Track, OnlyWholeNumbersAboveZeroGiveATrack) {
         EXPECT_EQ(norvane::media::id3v1TrackFromText(text), track) << text;
 }
 
+TEST(Id3v1Genres, ListEntriesMapToGenreNumbers) {
+    using norvane::media::id3v1GenreOfListEntry;
+    using norvane::media::id3v1ListEntryOfGenre;
+    EXPECT_EQ(id3v1GenreOfListEntry(0), 255) << "the empty entry";
+    EXPECT_EQ(id3v1GenreOfListEntry(1), 0);
+    EXPECT_EQ(id3v1GenreOfListEntry(148), 147);
+    EXPECT_EQ(id3v1GenreOfListEntry(-1), 255) << "nothing selected";
+    EXPECT_EQ(id3v1ListEntryOfGenre(0), 1);
+    EXPECT_EQ(id3v1ListEntryOfGenre(147), 148);
+    EXPECT_EQ(id3v1ListEntryOfGenre(148), -1);
+    EXPECT_EQ(id3v1ListEntryOfGenre(255), -1);
+}
+
 TEST(Id3v1Genres, ExtendedListOf148InNumberOrder) {
     const QStringList& names = norvane::media::id3v1GenreNames();
     ASSERT_EQ(names.size(), 148);
