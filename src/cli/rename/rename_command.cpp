@@ -3,6 +3,7 @@
 #include "cli/json_output.h"
 #include "media/rename/batch_renamer.h"
 #include "media/rename/folder_listing.h"
+#include "media/rename/name_replace.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

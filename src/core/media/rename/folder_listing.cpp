@@ -29,12 +29,4 @@ QString rowsText(qsizetype count) {
     return QString::number(count) + QStringLiteral("  Files");
 }
 
-QString replaceInName(const QString& name, const QString& search, const QString& by,
-                      bool caseSensitive) {
-    if (search.isEmpty())
-        return name;
-    return QString(name).replace(search, by,
-                                 caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
-}
-
 } // namespace norvane::media

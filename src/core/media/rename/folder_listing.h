@@ -21,9 +21,4 @@ QVector<ListedEntry> listFolder(const QString& folder, const QString& mask);
 // "Rows:" text for a listing: the count, two blanks, "Files".
 QString rowsText(qsizetype count);
 
-// `name` with every occurrence of `search` replaced by `by`; case ignored unless asked for. An
-// empty `search` leaves the name as it is.
-QString replaceInName(const QString& name, const QString& search, const QString& by,
-                      bool caseSensitive);
-
 } // namespace norvane::media

@@ -1,5 +1,6 @@
 #include "media/rename/batch_renamer.h"
 #include "media/rename/folder_listing.h"
+#include "media/rename/name_replace.h"
 #include "storage/date_format.h"
 #include "support/test_files.h"
 
