@@ -24,7 +24,7 @@ struct GeometryCase {
 
 class ThumbGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
-TEST_P(ThumbGeometry, FitsCentresAndRoundsAsSpecified) {
+TEST_P(ThumbGeometry, FitsCentresAndRoundsHalvesToEven) {
     const GeometryCase& c = GetParam();
     const ThumbnailGeometry g =
         thumbnailGeometry(c.pictureWidth, c.pictureHeight, c.boxWidth, c.boxHeight);
