@@ -2,6 +2,7 @@
 
 #include "records/passwords/password_vault.h"
 #include "records/secure_store/secure_table_store.h"
+#include "storage/data_files.h"
 #include "storage/html_export.h"
 #include "storage/record_table.h"
 
@@ -14,8 +15,9 @@ namespace norvane::records {
 // password whose hash lives in "CreditCards.ini".
 class CreditCardBook {
 public:
-    static constexpr char kTableFile[] = "CreditCard.dat";
-    static constexpr char kPasswordFile[] = "CreditCards.ini";
+    static constexpr const char* kTableFile = storage::dataFilePath(storage::DataFile::CreditCards);
+    static constexpr const char* kPasswordFile =
+        storage::dataFilePath(storage::DataFile::CreditCardPassword);
     static constexpr char kHtmlFile[] = "Credit_Cards.html";
     static constexpr int kColumnCount = 15;
     static constexpr int kCommentsColumn = 14;

@@ -18,9 +18,9 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
+#include "storage/data_files.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QToolButton>
@@ -33,8 +33,8 @@ using collections::MovieCollection;
 
 namespace {
 
-const char kMovieFile[] = "photo\\photo1\\Movie.dat";
-const char kMovieEditFile[] = "photo\\photo1\\Movie_Edit.dat";
+constexpr const char* kMovieFile = storage::dataFilePath(storage::DataFile::Movies);
+constexpr const char* kMovieEditFile = storage::dataFilePath(storage::DataFile::MoviesCopy);
 const QStringList kClearedByNew = {"Edit2"}; // the country keeps its text
 
 } // namespace
@@ -121,7 +121,7 @@ void MovieManagerPage::registerWithShell() {
                                return m_movies.saveFile(path);
                            }});
     m_shell.setModuleMenu(QStringLiteral("Movie_Manager"), m_menu);
-    m_shell.setNavigationPanel(3, m_side);
+    m_shell.setNavigationPanel(NavigationPanel::MovieManager, m_side);
     m_shell.registerAction(QString::fromLatin1(actions::OpenRental),
                            [this](const QVariant&) { openRental(); });
 }
@@ -162,26 +162,14 @@ void MovieManagerPage::hideEvent(QHideEvent* event) {
 
 void MovieManagerPage::setShellButtonsEnabled(bool on) {
     m_import->setEnabled(on);
-    if (QWidget* main = m_shell.mainWindow())
-        if (auto* rental = main->findChild<QWidget*>(QStringLiteral("tol7")))
-            rental->setEnabled(on);
-}
-
-void MovieManagerPage::setPagerCaption(const QString& text) {
-    QWidget* main = m_shell.mainWindow();
-    QWidget* pager = main ? main->findChild<QWidget*>(QStringLiteral("AdvToolBarPager1")) : nullptr;
-    if (!pager)
-        return;
-    if (auto* caption = pager->findChild<QLabel*>(QStringLiteral("TitleCaption")))
-        caption->setText(text);
-    pager->setProperty("caption", text);
+    m_shell.setShellButtonEnabled(ShellButton::RentalLoanManager, on);
 }
 
 void MovieManagerPage::showOutcome(const collections::CollectionOutcome& out) {
     if (!out.confirmation.isEmpty())
         showConfirmation(this, out.confirmation);
     if (!out.pagerCaption.isEmpty())
-        setPagerCaption(out.pagerCaption);
+        m_shell.setPagerCaption(out.pagerCaption);
     if (!out.error.isEmpty())
         showError(this, out.error);
 }

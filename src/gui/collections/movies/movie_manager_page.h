@@ -67,7 +67,6 @@ private:
     void clearPanel();
     void resetBrowser();
     void setShellButtonsEnabled(bool on);
-    void setPagerCaption(const QString& text);
     QString dataPath(const char* relative) const;
 
     ShellContext& m_shell;

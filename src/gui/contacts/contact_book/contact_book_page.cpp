@@ -18,6 +18,7 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
+#include "storage/data_files.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,8 +36,8 @@ using contacts::ImportForm;
 
 namespace {
 
-const QString kContactsFile = QStringLiteral("Contacts\\Contacts.dat");
-const QString kNotesFile = QStringLiteral("photo\\photo1\\memo_Info.txt");
+const QString kContactsFile = storage::relativePath(storage::DataFile::Contacts);
+const QString kNotesFile = storage::relativePath(storage::DataFile::ContactNotes);
 const QString kPageName = QStringLiteral("Contacts");
 
 QStringList memoLines(const QPlainTextEdit* memo) {
@@ -169,7 +170,9 @@ void ContactBookPage::registerWithShell() {
                                return m_book.saveNotes(path);
                            }});
     m_shell.setModuleMenu(kPageName, m_menu);
-    m_shell.setNavigationPanel(1, m_side);
+    m_shell.setNavigationPanel(NavigationPanel::Contacts, m_side);
+    // The print preview window hides and prints columns of this page's contact table.
+    m_shell.provide(this);
     connect(&m_shell, &ShellContext::aboutToShutDown, this, [this] { emptySearch(); });
 }
 

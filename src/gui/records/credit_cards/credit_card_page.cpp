@@ -63,6 +63,7 @@ CreditCardPage::CreditCardPage(ShellContext& shell, QWidget* parent, records::Kd
 
     QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
     m_panel = new SecurePasswordPanel(kPanelNames, store, host);
+    shell.addFloatingPanel(FloatingPanel::CreditCardPassword, m_panel);
     connect(m_panel, &SecurePasswordPanel::unlocked, this, [this] {
         showUnlocked(true);
         m_shell.showPage(QStringLiteral("Credit_Card"));
@@ -201,9 +202,7 @@ void CreditCardPage::openPasswordPanel(const QPoint& position) {
     showUnlocked(false);
     if (auto loaded = m_book->store().loadPasswordFile(); !loaded)
         showError(this, loaded.message);
-    if (QWidget* host = m_panel->parentWidget())
-        if (auto* other = host->findChild<QWidget*>(QStringLiteral("Password_Enter")))
-            other->hide();
+    m_shell.hideFloatingPanel(FloatingPanel::VaultPassword);
     m_panel->openAt(position);
 }
 

@@ -62,6 +62,7 @@ PasswordPage::PasswordPage(ShellContext& shell, QWidget* parent, records::KdfLim
 
     QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
     m_panel = new SecurePasswordPanel(kPanelNames, store, host);
+    shell.addFloatingPanel(FloatingPanel::VaultPassword, m_panel);
     connect(m_panel, &SecurePasswordPanel::unlocked, this, [this] {
         showUnlocked(true);
         m_shell.showPage(QStringLiteral("Passwords"));
@@ -198,9 +199,7 @@ void PasswordPage::openPasswordPanel(const QPoint& position) {
     showUnlocked(false);
     if (auto loaded = m_vault->store().loadPasswordFile(); !loaded)
         showError(this, loaded.message);
-    if (QWidget* host = m_panel->parentWidget())
-        if (auto* other = host->findChild<QWidget*>(QStringLiteral("Credit_Password")))
-            other->hide();
+    m_shell.hideFloatingPanel(FloatingPanel::CreditCardPassword);
     m_panel->openAt(position);
 }
 
