@@ -24,8 +24,6 @@ public:
 protected:
     PlannerKeys() = default;
     ~PlannerKeys() = default;
-    PlannerKeys(const PlannerKeys&) = delete;
-    PlannerKeys& operator=(const PlannerKeys&) = delete;
 
     // Runs a key of the shared set on the view's items; false for any other key.
     bool handlePlannerKey(const QKeyEvent& event, PlannerItems& items);
