@@ -1,4 +1,4 @@
-#include "gui/records/passwords/secure_password_panel.h"
+#include "gui/records/locked_page/secure_password_panel.h"
 
 #include "gui/widgets/message_boxes.h"
 #include "records/secure_store/secure_table_store.h"
