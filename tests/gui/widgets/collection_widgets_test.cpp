@@ -1,10 +1,10 @@
-#include "collections/pattern/collection_field.h"
 #include "gui/widgets/collection_edit_panel.h"
 #include "gui/widgets/picture_box.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_find_dialog.h"
 #include "gui/widgets/table_import_dialog.h"
 #include "storage/file_text.h"
+#include "storage/record_field.h"
 #include "storage/record_table.h"
 
 #include <QCheckBox>
@@ -17,23 +17,18 @@
 #include <QTest>
 
 using namespace norvane;
-using collections::CollectionDescription;
-using collections::FieldControl;
-using collections::FieldPlace;
+using storage::RecordDescription;
+using F = storage::RecordField;
 
 namespace {
 
 // A small collection as a later module would describe it.
-CollectionDescription bookLike() {
-    return {
-        "StringGridX",
-        5,
-        1,
-        {{1, "Title:", "EditTitle", FieldControl::Line, "Title:", FieldPlace::EditPanel, {}},
-         {2, "Kind:", "EditKind", FieldControl::ReadOnlyLine, "Kind:", FieldPlace::EditPanel,
-          "Paper"},
-         {3, "Notes:", "EditNotes", FieldControl::MultiLine, "Notes:", FieldPlace::EditPanel, {}},
-         {4, "Cover:", "EditCover", FieldControl::Hidden, {}, FieldPlace::Hidden, {}}}};
+RecordDescription bookLike() {
+    return {"StringGridX",
+            5,
+            1,
+            {F(1, "Title:", "EditTitle"), F(2, "Kind:", "EditKind").readOnly().text("Paper"),
+             F(3, "Notes:", "EditNotes").memo(), F(4, "Cover:", "EditCover").hidden()}};
 }
 
 void fillTable(storage::RecordTable& table) {
@@ -172,7 +167,7 @@ private Q_SLOTS:
         dialog.findChild<QRadioButton*>("ImportFixedWidth")->setChecked(true);
         dialog.findChild<QLineEdit*>("ImportColumnBreaks")->setText("4, 2,");
         dialog.findChild<QCheckBox*>("ImportFirstRowHeaders")->setChecked(false);
-        const collections::TableImportOptions o = dialog.options();
+        const storage::TableImportOptions o = dialog.options();
         QVERIFY(o.fixedWidth);
         QVERIFY(!o.firstRowHeaders);
         QCOMPARE(o.columnBreaks, (QVector<int>{4, 2}));

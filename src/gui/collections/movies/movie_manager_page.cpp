@@ -116,7 +116,7 @@ void MovieManagerPage::registerWithShell() {
     m_shell.addStoredFile({QString::fromLatin1(kMovieFile),
                            [this](const QString& path) { return m_movies.loadFile(path); },
                            [this](const QString& path) {
-                               if (m_movies.movieFileUnreadable())
+                               if (m_movies.fileUnreadable())
                                    return storage::IoResult::success();
                                return m_movies.saveFile(path);
                            }});
@@ -177,7 +177,7 @@ void MovieManagerPage::setPagerCaption(const QString& text) {
     pager->setProperty("caption", text);
 }
 
-void MovieManagerPage::showOutcome(const collections::CollectionOutcome& out) {
+void MovieManagerPage::showOutcome(const storage::RecordOutcome& out) {
     if (!out.confirmation.isEmpty())
         showConfirmation(this, out.confirmation);
     if (!out.pagerCaption.isEmpty())
@@ -186,8 +186,7 @@ void MovieManagerPage::showOutcome(const collections::CollectionOutcome& out) {
         showError(this, out.error);
 }
 
-void MovieManagerPage::showOutcomeAndOpen(const collections::CollectionOutcome& out,
-                                          const QString& path) {
+void MovieManagerPage::showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path) {
     showOutcome(out);
     if (out.ok())
         openFileWithDesktop(path);
@@ -257,13 +256,13 @@ void MovieManagerPage::loadRow(int column, int row) {
 }
 
 void MovieManagerPage::addMovie() {
-    const collections::CollectionOutcome out = m_movies.addMovie(m_editPanel->fields()->values());
+    const storage::RecordOutcome out = m_movies.addMovie(m_editPanel->fields()->values());
     afterListChange(out.row);
     showOutcome(out);
 }
 
 void MovieManagerPage::editMovie() {
-    const collections::CollectionOutcome out =
+    const storage::RecordOutcome out =
         m_movies.editMovie(m_movies.table().currentRow(), m_editPanel->fields()->values());
     afterListChange(out.row);
     showOutcome(out);
@@ -271,8 +270,7 @@ void MovieManagerPage::editMovie() {
 
 void MovieManagerPage::deleteMovie(CommandForm form) {
     const int rowsBefore = m_movies.table().rowCount();
-    const collections::CollectionOutcome out =
-        m_movies.deleteMovie(m_movies.table().currentRow(), form);
+    const storage::RecordOutcome out = m_movies.deleteMovie(m_movies.table().currentRow(), form);
     if (m_movies.table().rowCount() != rowsBefore) {
         clearPanel();
         resetBrowser();
@@ -298,7 +296,7 @@ void MovieManagerPage::importList(CommandForm form) {
                         QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    collections::TableImportOptions options;
+    storage::TableImportOptions options;
     if (!TableImportDialog::ask(this, path, options))
         return;
     showOutcome(m_movies.importList(path, options, form));
@@ -306,7 +304,7 @@ void MovieManagerPage::importList(CommandForm form) {
 
 void MovieManagerPage::exportCsv() {
     const QString path = dataPath("Movie_List.CSV");
-    const collections::CollectionOutcome out = m_movies.exportCsv(path);
+    const storage::RecordOutcome out = m_movies.exportCsv(path);
     showOutcomeAndOpen(out, path);
 }
 
@@ -314,7 +312,7 @@ void MovieManagerPage::exportHtml() {
     // The page is written whatever the user answers in the settings dialog.
     HtmlSettingsDialog::ask(this, m_htmlSettings);
     const QString path = dataPath("Contacts.html");
-    const collections::CollectionOutcome out = m_movies.exportHtml(path, m_htmlSettings);
+    const storage::RecordOutcome out = m_movies.exportHtml(path, m_htmlSettings);
     showOutcomeAndOpen(out, path);
 }
 
