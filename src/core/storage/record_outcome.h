@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/io_result.h"
+
 #include <QString>
 
 namespace norvane::storage {
@@ -22,6 +24,11 @@ struct RecordOutcome {
     static RecordOutcome failed(QString message) { return {{}, std::move(message)}; }
     static RecordOutcome confirmed(QString message, int row = -1) {
         return {std::move(message), {}, row};
+    }
+    // After a save: the confirmation when it worked, its error (and no confirmation) when not.
+    static RecordOutcome afterSave(const IoResult& save, QString confirmation, int row = -1) {
+        return save ? confirmed(std::move(confirmation), row)
+                    : RecordOutcome({}, save.message, row);
     }
 };
 

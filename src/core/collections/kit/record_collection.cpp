@@ -88,9 +88,7 @@ void RecordCollection::finishChange(int changedFrom, CommandForm form) {
 }
 
 RecordOutcome RecordCollection::saved(const QString& confirmation, int row) {
-    if (const IoResult r = saveFile(file()); !r)
-        return {{}, r.message, row};
-    return RecordOutcome::confirmed(confirmation, row);
+    return RecordOutcome::afterSave(saveFile(file()), confirmation, row);
 }
 
 RecordOutcome RecordCollection::addRecord(const QStringList& values) {

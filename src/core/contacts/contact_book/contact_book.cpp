@@ -112,9 +112,7 @@ IoResult ContactBook::saveNotes(const QString& path) const {
 }
 
 RecordOutcome ContactBook::saveWith(const QString& confirmation, int row) {
-    if (const IoResult r = saveFile(contactsFile()); !r)
-        return {{}, r.message, row};
-    return RecordOutcome::confirmed(confirmation, row);
+    return RecordOutcome::afterSave(saveFile(contactsFile()), confirmation, row);
 }
 
 RecordOutcome ContactBook::addContact(const QStringList& values) {
