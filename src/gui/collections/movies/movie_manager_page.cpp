@@ -45,8 +45,9 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
     setObjectName(QStringLiteral("Movie_Manager"));
     m_htmlSettings.title = QStringLiteral("Movie List");
 
+    const QVector<PageCommand> commands = movieCommands(*this, m_shell);
     auto* toolbar = new QWidget(this);
-    m_import = buildMovieToolBar(*this, m_shell, toolbar);
+    m_import = addCommandButtons(toolbar, commands).constLast();
     m_header = new MovieHeaderStrip(this);
 
     m_view = new RecordTableView(this);
@@ -55,7 +56,7 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    addMovieListPopup(*this, m_view);
+    addCommandPopup(m_view, commands);
     connect(m_view, &RecordTableView::recordClicked, this, &MovieManagerPage::loadRow);
     connect(m_view, &RecordTableView::recordDoubleClicked, this, [this](int column, int row) {
         loadRow(column, row);
@@ -96,7 +97,8 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
 
     m_side = new MovieSidePanel(this);
     connect(m_side->searchBox(), &QLineEdit::textChanged, this, &MovieManagerPage::search);
-    m_menu = buildMovieMenu(*this, m_shell);
+    m_menu = buildCommandMenu(QStringLiteral("Movie Manager"), QStringLiteral("AdvPopupMenu4"),
+                              this, commands);
     wireMirrors();
     registerWithShell();
     setShellButtonsEnabled(false);
