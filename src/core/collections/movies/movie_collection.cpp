@@ -18,7 +18,10 @@ const storage::RecordDescription& MovieCollection::fields() {
             F(Rating, "Ratings:", "Edit7").readOnly(),
             F(Duration, "Duration:", "Edit8"),
             F(Synopsis, "Synopsis:", "Edit9").memo(),
-            F(CoverPath, "Cover:", "Image_Add2").hidden().also(storage::InPictureBox),
+            F(CoverPath, "Cover:", "Image_Add2")
+                .picture("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)", "photo\\image",
+                         "new_movies.jpg")
+                .show(storage::InPictureBox),
             F(Studio, "Studio:", "Studio"),
             F(TrailerLink, "IMDb Trailer Link:", "Edit42_Trailer"),
         }};

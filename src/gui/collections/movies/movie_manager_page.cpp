@@ -37,6 +37,10 @@ const char kMovieFile[] = "photo\\photo1\\Movie.dat";
 const char kMovieEditFile[] = "photo\\photo1\\Movie_Edit.dat";
 const QStringList kClearedByNew = {"Edit2"}; // the country keeps its text
 
+const storage::RecordField& coverField() {
+    return *MovieCollection::fields().fieldForColumn(MovieCollection::CoverPath);
+}
+
 } // namespace
 
 MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
@@ -65,7 +69,7 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
 
     m_cover = new PictureBox(this);
     m_cover->setObjectName(QStringLiteral("Image1"));
-    m_cover->setPlaceholderPath(dataPath("new_movies.jpg"));
+    m_cover->setPlaceholderPath(m_shell.dataFolder().path(coverField().placeholder));
     m_cover->setPlaceholderText(QStringLiteral("No cover"));
 
     m_printPanel = new MovieDescriptionPanel(this);
@@ -225,11 +229,11 @@ void MovieManagerPage::clearFields() {
 
 void MovieManagerPage::loadCover() {
     const QString path =
-        askOpenFileName(this, QStringLiteral("Load DVD Cover"), dataPath("photo\\image"),
-                        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+        askOpenFileName(this, QStringLiteral("Load DVD Cover"),
+                        m_shell.dataFolder().path(coverField().startFolder), coverField().format);
     if (path.isEmpty())
         return;
-    m_editPanel->fields()->setText(QStringLiteral("Image_Add2"), path);
+    m_editPanel->fields()->setText(coverField().control, path);
     m_cover->showPicture(path);
 }
 
