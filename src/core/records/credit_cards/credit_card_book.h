@@ -4,6 +4,7 @@
 #include "records/secure_store/secure_table_store.h"
 #include "storage/data_files.h"
 #include "storage/html_export.h"
+#include "storage/record_field.h"
 #include "storage/record_table.h"
 
 #include <QStringList>
@@ -22,13 +23,8 @@ public:
     static constexpr int kColumnCount = 15;
     static constexpr int kCommentsColumn = 14;
 
-    struct Column {
-        const char* caption; // table caption
-        const char* field;   // object name of the entry control
-        const char* label;   // label beside the entry control
-        int maxLength;       // 0: no limit
-    };
-    static const Column kColumns[kColumnCount];
+    // The fifteen columns, their entry controls and labels.
+    static const storage::RecordDescription& fields();
     static QStringList cardTypes();
 
     explicit CreditCardBook(storage::DataFolder folder,

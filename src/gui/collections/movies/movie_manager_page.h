@@ -60,9 +60,9 @@ protected:
 private:
     void registerWithShell();
     void wireMirrors();
-    void showOutcome(const collections::CollectionOutcome& out);
+    void showOutcome(const storage::RecordOutcome& out);
     // An export's outcome; the written file then opens on the desktop.
-    void showOutcomeAndOpen(const collections::CollectionOutcome& out, const QString& path);
+    void showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path);
     void afterListChange(int row);
     void clearPanel();
     void resetBrowser();

@@ -84,7 +84,7 @@ QWidget* CreditCardPage::buildEntryArea() {
     m_entryArea->installEventFilter(this);
     auto* grid = new QGridLayout(m_entryArea);
     for (int c = 0; c < CreditCardBook::kCommentsColumn; ++c) {
-        const auto& column = CreditCardBook::kColumns[c];
+        const storage::RecordField& column = CreditCardBook::fields().fields[c];
         QWidget* field = nullptr;
         if (c == kCardType) {
             m_cardType = new QComboBox(m_entryArea);
@@ -99,9 +99,9 @@ QWidget* CreditCardPage::buildEntryArea() {
                 m_fields[c]->setMaxLength(column.maxLength);
             field = m_fields[c];
         }
-        field->setObjectName(QLatin1String(column.field));
+        field->setObjectName(column.control);
         const int row = c % 7, pair = c / 7;
-        grid->addWidget(new QLabel(QLatin1String(column.label), m_entryArea), row, pair * 2);
+        grid->addWidget(new QLabel(column.label(), m_entryArea), row, pair * 2);
         grid->addWidget(field, row, pair * 2 + 1);
     }
     grid->setColumnStretch(1, 1);

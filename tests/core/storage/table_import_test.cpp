@@ -1,6 +1,6 @@
-#include "collections/pattern/table_import.h"
 #include "storage/file_text.h"
 #include "storage/record_table.h"
+#include "storage/table_import.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,8 +10,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-using namespace norvane::collections;
-using norvane::storage::RecordTable;
+using namespace norvane::storage;
 
 namespace {
 

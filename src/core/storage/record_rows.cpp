@@ -1,12 +1,10 @@
-#include "collections/pattern/collection_rows.h"
+#include "storage/record_rows.h"
 
 #include "storage/record_table.h"
 
 #include <algorithm>
 
-namespace norvane::collections {
-
-using storage::RecordTable;
+namespace norvane::storage {
 
 int recordCount(const RecordTable& table) {
     return std::max(0, table.rowCount() - table.fixedRows());
@@ -22,7 +20,7 @@ void renumberRows(RecordTable& table, int fromRow) {
 
 bool isSortedOn(const RecordTable& table, int column) {
     for (int r = table.fixedRows() + 1; r < table.rowCount(); ++r)
-        if (storage::compareSortCells(table.cellView(column, r), table.cellView(column, r - 1)) < 0)
+        if (compareSortCells(table.cellView(column, r), table.cellView(column, r - 1)) < 0)
             return false;
     return true;
 }
@@ -51,7 +49,7 @@ int sortedPlace(const RecordTable& table, const QString& key, int column, int ol
     // First row whose key is not less than `key`.
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (storage::compareSortCells(table.cellView(column, mid), key) < 0)
+        if (compareSortCells(table.cellView(column, mid), key) < 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -61,7 +59,7 @@ int sortedPlace(const RecordTable& table, const QString& key, int column, int ol
     // First row whose key is greater than `key`.
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (storage::compareSortCells(key, table.cellView(column, mid)) < 0)
+        if (compareSortCells(key, table.cellView(column, mid)) < 0)
             hi = mid;
         else
             lo = mid + 1;
@@ -129,4 +127,4 @@ void applyCompactLayout(RecordTable& table, const QVector<int>& widths) {
     table.endBulkChange();
 }
 
-} // namespace norvane::collections
+} // namespace norvane::storage

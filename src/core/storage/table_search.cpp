@@ -1,10 +1,8 @@
-#include "collections/pattern/table_search.h"
+#include "storage/table_search.h"
 
 #include "storage/record_table.h"
 
-namespace norvane::collections {
-
-using storage::RecordTable;
+namespace norvane::storage {
 
 bool cellMatches(const QString& cell, const QString& text, const FindOptions& options) {
     if (text.isEmpty())
@@ -71,4 +69,4 @@ int replaceAllCells(RecordTable& table, const QString& text, const QString& repl
     return changed;
 }
 
-} // namespace norvane::collections
+} // namespace norvane::storage

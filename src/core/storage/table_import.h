@@ -6,10 +6,8 @@
 #include <QVector>
 
 namespace norvane::storage {
-class RecordTable;
-}
 
-namespace norvane::collections {
+class RecordTable;
 
 // What the import dialog asks before a text file fills a record table.
 struct TableImportOptions {
@@ -26,7 +24,7 @@ QStringList previewLines(const QString& path, int maxLines = 20);
 // line becomes the caption row; without it the captions stay and every line becomes a record.
 // The table gets exactly the file's rows; no cell of the old content survives in them. On failure
 // the table is left as it was.
-storage::IoResult importTableFile(storage::RecordTable& table, const QString& path,
-                                  const TableImportOptions& options);
+IoResult importTableFile(RecordTable& table, const QString& path,
+                         const TableImportOptions& options);
 
-} // namespace norvane::collections
+} // namespace norvane::storage

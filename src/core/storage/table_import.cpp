@@ -1,4 +1,4 @@
-#include "collections/pattern/table_import.h"
+#include "storage/table_import.h"
 
 #include "storage/csv_file.h"
 #include "storage/file_text.h"
@@ -7,10 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-namespace norvane::collections {
-
-using storage::IoResult;
-using storage::RecordTable;
+namespace norvane::storage {
 
 namespace {
 
@@ -45,26 +42,26 @@ void readFixedWidth(RecordTable& into, const QStringList& lines, QVector<int> br
 
 QStringList previewLines(const QString& path, int maxLines) {
     QByteArray bytes;
-    if (!storage::readFileBytes(path, bytes))
+    if (!readFileBytes(path, bytes))
         return {};
-    return splitLines(storage::decodeFileText(bytes)).mid(0, maxLines);
+    return splitLines(decodeFileText(bytes)).mid(0, maxLines);
 }
 
 IoResult importTableFile(RecordTable& table, const QString& path,
                          const TableImportOptions& options) {
     QByteArray bytes;
-    if (IoResult r = storage::readFileBytes(path, bytes); !r)
+    if (IoResult r = readFileBytes(path, bytes); !r)
         return r;
 
     // The file is read into a scratch table first: the readers keep cells that a line does not
     // mention, which must not mix old records into imported ones.
     RecordTable scratch(table.columnCount(), 1);
     if (options.fixedWidth) {
-        const QStringList lines = splitLines(storage::decodeFileText(bytes));
+        const QStringList lines = splitLines(decodeFileText(bytes));
         if (lines.isEmpty())
             return IoResult::failure(QStringLiteral("File is empty"));
         readFixedWidth(scratch, lines, options.columnBreaks);
-    } else if (IoResult r = storage::readCsvBytes(scratch, bytes); !r) {
+    } else if (IoResult r = readCsvBytes(scratch, bytes); !r) {
         return r;
     }
 
@@ -88,4 +85,4 @@ IoResult importTableFile(RecordTable& table, const QString& path,
     return IoResult::success();
 }
 
-} // namespace norvane::collections
+} // namespace norvane::storage

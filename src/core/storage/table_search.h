@@ -3,10 +3,8 @@
 #include <QString>
 
 namespace norvane::storage {
-class RecordTable;
-}
 
-namespace norvane::collections {
+class RecordTable;
 
 // How the find and replace dialogs match a cell.
 struct FindOptions {
@@ -24,18 +22,18 @@ struct CellPosition {
 
 // The next data cell after (column, row) in reading order (rows outer) that matches, wrapping
 // once round the table; the start cell itself is tried last. Invalid when none matches.
-CellPosition findNextCell(const storage::RecordTable& table, const QString& text, int column,
-                          int row, const FindOptions& options);
+CellPosition findNextCell(const RecordTable& table, const QString& text, int column, int row,
+                          const FindOptions& options);
 
 bool cellMatches(const QString& cell, const QString& text, const FindOptions& options);
 
 // Replaces the text in one cell (every occurrence, or the whole cell with wholeCell); false when
 // the cell does not match.
-bool replaceInCell(storage::RecordTable& table, int column, int row, const QString& text,
+bool replaceInCell(RecordTable& table, int column, int row, const QString& text,
                    const QString& replacement, const FindOptions& options);
 
 // Replaces in every matching data cell as one change; returns the number of cells changed.
-int replaceAllCells(storage::RecordTable& table, const QString& text, const QString& replacement,
+int replaceAllCells(RecordTable& table, const QString& text, const QString& replacement,
                     const FindOptions& options);
 
-} // namespace norvane::collections
+} // namespace norvane::storage
