@@ -20,14 +20,12 @@ MailStatusBar::MailStatusBar(QWidget* parent) : QStatusBar(parent) {
     m_progress->setMaximumWidth(220);
     m_progress->hide();
     addPermanentWidget(m_progress);
-    m_unencrypted = new QLabel(
-        QStringLiteral("\u26a0 Not encrypted: the password and the mail go over the network in "
-                       "clear text"),
-        this);
+    m_unencrypted =
+        new QLabel(QStringLiteral("\u26a0 Not encrypted: password sent in clear text"), this);
     m_unencrypted->setObjectName(QStringLiteral("Unencrypted_Mail"));
     m_unencrypted->setToolTip(
-        QStringLiteral("The server offers no STLS and this account allows a plain text login. "
-                       "Anyone on the way can read the password."));
+        QStringLiteral("The server offers no STLS and this account allows a plain text login: "
+                       "anyone on the way can read the password and the mail."));
     QFont bold = m_unencrypted->font();
     bold.setBold(true);
     m_unencrypted->setFont(bold);
