@@ -441,8 +441,9 @@ TEST_P(CommandLineSecurity, PlainLoginNeedsTheFlagAndIsAnnounced) {
     EXPECT_EQ(cli.exitCode(), c.status) << err.toStdString();
     for (const QString& text : c.inError)
         EXPECT_TRUE(err.contains(text)) << err.toStdString();
-    if (c.inError.isEmpty())
+    if (c.inError.isEmpty()) {
         EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
     const QByteArray out = cli.readAllStandardOutput().trimmed();
     EXPECT_EQ(out.isEmpty() ? 0 : int(out.split('\n').size()), c.listed);
 }
