@@ -11,8 +11,9 @@
 namespace norvane::test {
 
 // A private dovecot on loopback (tests/support/pop3-test-server), with a plain port that offers
-// STLS and a TLS port. Every user ("alice" ... "heidi") holds the same five messages; "empty"
-// holds none; the password is "secret".
+// STLS and a TLS port, or (started with offerStartTls false) only a plain port without STLS.
+// Every user ("alice" ... "heidi") holds the same five messages; "empty" holds none; the
+// password is "secret".
 class Pop3TestServer {
 public:
     // Whether a server can be tried at all; `why` says what is missing.
@@ -28,10 +29,13 @@ public:
     }
 
     // Starts the server; false with the script's output when it did not come up.
-    bool start(QString* error) {
+    bool start(QString* error, bool offerStartTls = true) {
         m_dir = std::make_unique<QTemporaryDir>();
         QProcess script;
-        script.start(scriptPath(), {QStringLiteral("start"), m_dir->path()});
+        QStringList args = {QStringLiteral("start"), m_dir->path()};
+        if (!offerStartTls)
+            args << QStringLiteral("no-stls");
+        script.start(scriptPath(), args);
         if (!script.waitForFinished(60000) || script.exitCode() != 0) {
             *error = QStringLiteral("POP3 test server did not start: ") +
                      QString::fromLocal8Bit(script.readAllStandardError() +

@@ -18,11 +18,14 @@ namespace {
 void printUsage() {
     std::printf(
         "usage: organizer-cli mail list --host H --port P --user U --password-file F\n"
-        "                               [--tls|--starttls] [--cafile CERT]\n"
+        "                               [--tls|--starttls|--plain] [--cafile CERT]\n"
         "       organizer-cli mail get N (same options) [--save-attachments DIR]\n"
         "\n"
         "  --tls        TLS from the first byte (the default on port 995)\n"
-        "  --starttls   require STLS; without it STLS is used when the server offers it\n"
+        "  --starttls   upgrade with STLS (the default on other ports): without it the\n"
+        "               password is never sent\n"
+        "  --plain      STLS when the server offers it, otherwise send the password\n"
+        "               unencrypted (anyone on the way can read it)\n"
         "  --cafile     trust this certificate file instead of the system's store\n"
         "list prints one JSON object per message; get prints the message as one JSON object\n"
         "and saves its attachments under safe names.\n");
@@ -37,7 +40,7 @@ struct Options {
 // Fills `options` from the arguments after the verb; returns false with a message.
 bool parseOptions(QStringList args, bool wantsNumber, Options& options, QString& error) {
     QString passwordFile;
-    bool tls = false, startTls = false, portGiven = false;
+    bool tls = false, startTls = false, plain = false, portGiven = false;
     if (wantsNumber) {
         bool ok = false;
         options.number = args.isEmpty() ? 0 : args.takeFirst().toInt(&ok);
@@ -55,6 +58,8 @@ bool parseOptions(QStringList args, bool wantsNumber, Options& options, QString&
             tls = true;
         } else if (option == QLatin1String("--starttls")) {
             startTls = true;
+        } else if (option == QLatin1String("--plain")) {
+            plain = true;
         } else if (option == QLatin1String("--host")) {
             options.settings.host = value();
         } else if (option == QLatin1String("--port")) {
@@ -78,8 +83,8 @@ bool parseOptions(QStringList args, bool wantsNumber, Options& options, QString&
             return false;
         }
     }
-    if (tls && startTls) {
-        error = QStringLiteral("--tls and --starttls exclude each other");
+    if (int(tls) + int(startTls) + int(plain) > 1) {
+        error = QStringLiteral("--tls, --starttls and --plain exclude each other");
         return false;
     }
     if (options.settings.host.isEmpty() || options.settings.userName.isEmpty() ||
@@ -101,8 +106,24 @@ bool parseOptions(QStringList args, bool wantsNumber, Options& options, QString&
         options.settings.security = mail::Pop3Security::Tls;
     else
         options.settings.security =
-            startTls ? mail::Pop3Security::StartTlsRequired : mail::Pop3Security::StartTlsIfOffered;
+            plain ? mail::Pop3Security::StartTlsIfOffered : mail::Pop3Security::StartTlsRequired;
     return true;
+}
+
+// A failed login names the way out when only the missing STLS stood in the way.
+void printFailure(const mail::Pop3Result& result) {
+    QString text = result.message;
+    if (result.startTlsMissing)
+        text += QStringLiteral("\nGive --plain to send the password unencrypted anyway (anyone on "
+                               "the way can read it).");
+    printError(text);
+}
+
+void warnWhenUnencrypted(const mail::CheckResult& check, const Options& options) {
+    if (check.loggedIn && !check.encrypted)
+        printError(QStringLiteral("warning: the connection to %1 is not encrypted: the password "
+                                  "and the mail went over it in clear text")
+                       .arg(options.settings.host));
 }
 
 QString isoDate(const QDateTime& date) {
@@ -121,8 +142,9 @@ int listMessages(const Options& options) {
                                   {QStringLiteral("date"), isoDate(h->date)},
                                   {QStringLiteral("size"), double(h->size)}});
         });
+    warnWhenUnencrypted(check, options);
     if (!check.result) {
-        printError(check.result.message);
+        printFailure(check.result);
         return 1;
     }
     session.disconnect();
@@ -132,6 +154,7 @@ int listMessages(const Options& options) {
 int getMessage(const Options& options) {
     mail::Pop3Session session(std::make_unique<mail::CurlPop3Client>());
     mail::CheckResult check = session.getMail(options.settings);
+    warnWhenUnencrypted(check, options);
     if (check.result && options.number > check.count)
         check.result = mail::Pop3Result::failure(
             QStringLiteral("There is no message %1; the mailbox holds %2.")
@@ -143,7 +166,7 @@ int getMessage(const Options& options) {
         result = session.openMessage(options.number, message);
     session.disconnect();
     if (!result) {
-        printError(result.message);
+        printFailure(result);
         return 1;
     }
     if (!options.saveDir.isEmpty() && !QDir().mkpath(options.saveDir)) {

@@ -5,6 +5,27 @@
 
 namespace norvane::mail {
 
+namespace {
+
+// Most file systems stop at 255 bytes; the extension is kept when shortening.
+QString shortened(const QString& name) {
+    constexpr qsizetype maxBytes = 200;
+    if (name.toUtf8().size() <= maxBytes)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 && name.size() - dot <= 10 ? name.mid(dot) : QString();
+    // Every UTF-16 unit is at least one UTF-8 byte: one cut brings a name of any length near
+    // the limit, and the loop below only trims the last few characters.
+    QString stem = name.left(std::min(name.size() - extension.size(), maxBytes));
+    if (!stem.isEmpty() && stem.back().isHighSurrogate())
+        stem.chop(1);
+    while (!stem.isEmpty() && (stem + extension).toUtf8().size() > maxBytes)
+        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
+    return stem + extension;
+}
+
+} // namespace
+
 QString safeAttachmentName(const QString& name) {
     QString base = name;
     // Both separators: a name from a Windows mailer uses backslashes.
@@ -21,13 +42,7 @@ QString safeAttachmentName(const QString& name) {
         clean.remove(0, 1);
     if (clean.isEmpty())
         return QStringLiteral("attachment");
-    // Most file systems stop at 255 bytes; keep the extension when shortening.
-    while (clean.toUtf8().size() > 200) {
-        const int dot = clean.lastIndexOf(QLatin1Char('.'));
-        const int cut = dot > 0 && clean.size() - dot <= 10 ? dot - 1 : clean.size() - 1;
-        clean.remove(cut, 1);
-    }
-    return clean;
+    return shortened(clean);
 }
 
 QString freeFilePath(const QString& folder, const QString& name) {

@@ -1,5 +1,7 @@
 #include "mail/pop3/curl_pop3_client.h"
 
+#include "mail/pop3/pop3_listing.h"
+
 #include <curl/curl.h>
 #include <mutex>
 #include <sys/socket.h>
@@ -8,7 +10,8 @@ namespace norvane::mail {
 
 struct CurlPop3Client::Transfer {
     QByteArray* body = nullptr;
-    QString serverError; // the last "-ERR ..." line of the server
+    QString serverError;          // the last "-ERR ..." line of the server
+    bool startTlsOffered = false; // "STLS" among the capabilities the server listed
     std::atomic<bool>* cancel = nullptr;
 };
 
@@ -37,10 +40,12 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 int trace(CURL*, curl_infotype type, char* data, size_t size, void* user) {
     if (type != CURLINFO_HEADER_IN)
         return 0;
+    auto* transfer = static_cast<CurlPop3Client::Transfer*>(user);
     const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
     if (line.startsWith("-ERR"))
-        static_cast<CurlPop3Client::Transfer*>(user)->serverError =
-            QString::fromUtf8(line.mid(4)).trimmed();
+        transfer->serverError = QString::fromUtf8(line.mid(4)).trimmed();
+    else if (line.compare("STLS", Qt::CaseInsensitive) == 0)
+        transfer->startTlsOffered = true;
     return 0;
 }
 
@@ -78,6 +83,30 @@ Pop3Result CurlPop3Client::open(const Pop3Settings& settings) {
     if (m_curl)
         quit();
     m_cancel = false;
+    if (settings.security == Pop3Security::Tls) {
+        m_encrypted = true;
+        return connect(settings, CURLUSESSL_NONE);
+    }
+    // STLS is always demanded first, so the password never goes out in clear text on a server
+    // that offered STLS, even when the upgrade is then refused or breaks.
+    m_encrypted = true;
+    Pop3Result result = connect(settings, CURLUSESSL_ALL);
+    if (result || !m_lastStepNeededStartTls || m_startTlsOffered)
+        return result;
+    if (settings.security != Pop3Security::StartTlsIfOffered) {
+        result.startTlsMissing = true;
+        result.message = QStringLiteral("Could not log in to %1: the server offers no encrypted "
+                                        "connection (STLS not supported), so the password was not "
+                                        "sent.")
+                             .arg(m_serverName);
+        return result;
+    }
+    // The account allows a plain text login and the server offered no STLS at all.
+    m_encrypted = false;
+    return connect(settings, CURLUSESSL_NONE);
+}
+
+Pop3Result CurlPop3Client::connect(const Pop3Settings& settings, long useSsl) {
     CURL* curl = curl_easy_init();
     if (!curl)
         return Pop3Result::failure(QStringLiteral("The mail library could not start."), true);
@@ -91,9 +120,7 @@ Pop3Result CurlPop3Client::open(const Pop3Settings& settings) {
     curl_easy_setopt(curl, CURLOPT_USERNAME, settings.userName.toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.toUtf8().constData());
     if (!tls)
-        curl_easy_setopt(curl, CURLOPT_USE_SSL,
-                         settings.security == Pop3Security::StartTlsRequired ? CURLUSESSL_ALL
-                                                                             : CURLUSESSL_TRY);
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, useSsl);
     if (!settings.caFile.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.toLocal8Bit().constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "pop3,pop3s");
@@ -135,6 +162,8 @@ Pop3Result CurlPop3Client::perform(const QString& what, const QString& path, con
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &transfer);
     const CURLcode code = curl_easy_perform(curl);
+    m_lastStepNeededStartTls = code == CURLE_USE_SSL_FAILED;
+    m_startTlsOffered = transfer.startTlsOffered;
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
@@ -177,15 +206,7 @@ Pop3Result CurlPop3Client::list(QVector<Pop3ListEntry>& entries) {
     const QString what = QStringLiteral("Could not list the messages on %1").arg(m_serverName);
     if (auto r = perform(what, {}, nullptr, false, &body, Reuse::MustReuse); !r)
         return r;
-    for (const QByteArray& line : body.split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() < 2)
-            continue;
-        bool okNumber = false, okSize = false;
-        Pop3ListEntry entry{parts[0].toInt(&okNumber), parts[1].toLongLong(&okSize)};
-        if (okNumber && okSize)
-            entries.append(entry);
-    }
+    entries = parseListResponse(body);
     return Pop3Result::success();
 }
 
@@ -195,13 +216,7 @@ Pop3Result CurlPop3Client::uidl(QVector<Pop3UidlEntry>& entries) {
     const QString what = QStringLiteral("Could not read the message ids on %1").arg(m_serverName);
     if (auto r = perform(what, {}, "UIDL", false, &body, Reuse::MustReuse); !r)
         return r;
-    for (const QByteArray& line : body.split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        bool ok = false;
-        if (parts.size() >= 2)
-            if (const int n = parts[0].toInt(&ok); ok)
-                entries.append({n, QString::fromLatin1(parts[1])});
-    }
+    entries = parseUidlResponse(body);
     return Pop3Result::success();
 }
 

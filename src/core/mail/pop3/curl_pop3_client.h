@@ -18,6 +18,7 @@ public:
 
     Pop3Result open(const Pop3Settings& settings) override;
     bool isOpen() const override { return m_curl != nullptr; }
+    bool isEncrypted() const override { return m_encrypted; }
     Pop3Result list(QVector<Pop3ListEntry>& entries) override;
     Pop3Result uidl(QVector<Pop3UidlEntry>& entries) override;
     Pop3Result top(int number, int lines, QByteArray& bytes) override;
@@ -32,6 +33,8 @@ public:
 
 private:
     enum class Reuse { MustReuse, MayConnect };
+    // A new session handle; `useSsl` is the library's STLS policy (CURLUSESSL_*).
+    Pop3Result connect(const Pop3Settings& settings, long useSsl);
     Pop3Result perform(const QString& what, const QString& path, const char* command, bool noBody,
                        QByteArray* body, Reuse reuse);
     Pop3Result checkSession(const QString& what);
@@ -41,6 +44,11 @@ private:
     QString m_baseUrl;
     QString m_serverName;
     std::atomic<bool> m_cancel{false};
+    bool m_encrypted = false;
+    // What the last step learned about STLS: the library refused to go on without it, and
+    // whether the server listed it among its capabilities.
+    bool m_lastStepNeededStartTls = false;
+    bool m_startTlsOffered = false;
 };
 
 } // namespace norvane::mail

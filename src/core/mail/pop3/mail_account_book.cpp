@@ -34,7 +34,7 @@ MailAccount MailAccount::fromCells(const QStringList& cells) {
     account.password = at(3);
     account.port = at(4);
     account.address = at(5);
-    account.plainLogin = at(6).compare(no, Qt::CaseInsensitive) != 0;
+    account.plainLogin = at(6).compare(yes, Qt::CaseInsensitive) == 0;
     account.caFile = at(7);
     return account;
 }

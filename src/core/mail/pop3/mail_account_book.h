@@ -16,8 +16,8 @@ struct MailAccount {
     QString password;
     QString port = QStringLiteral("110");
     QString address;
-    // Log in over a connection without TLS when the server offers no STLS. New accounts say no;
-    // rows from files written before the switch existed have no value and say yes.
+    // Log in over a connection without TLS when the server offers no STLS. Only a "Yes" the
+    // user set allows it; rows from files written before the switch existed say no.
     bool plainLogin = false;
     QString caFile;
 

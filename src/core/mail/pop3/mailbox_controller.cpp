@@ -53,7 +53,7 @@ void MailboxController::reportOutcome(const Pop3Result& result,
         if (result.connectionLost)
             m_connected = false;
         if (m_cancelling == 0)
-            Q_EMIT failed(result.message, result.connectionLost);
+            Q_EMIT failed(result.message, result.connectionLost, result.startTlsMissing);
     } else if (m_cancelling == 0) {
         announce();
     }
@@ -94,6 +94,8 @@ bool MailboxController::getMail(const Pop3Settings& settings) {
         [this](const std::pair<CheckResult, bool>& outcome) {
             const CheckResult& check = outcome.first;
             m_connected = outcome.second;
+            if (check.loggedIn && m_cancelling == 0)
+                Q_EMIT loggedIn(check.encrypted);
             reportOutcome(check.result, [&] { Q_EMIT mailChecked(check.count); });
         });
     return true;

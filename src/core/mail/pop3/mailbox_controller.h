@@ -39,14 +39,17 @@ public:
 
 Q_SIGNALS:
     void busyChanged(bool busy);
+    // A Get Mail logged in; `encrypted` is false after a permitted plain text login.
+    void loggedIn(bool encrypted);
     void countKnown(int count);
     void headerListed(const norvane::mail::MessageHeader& header, int done, int total);
     void mailChecked(int count);
     void messageOpened(int number, const norvane::mail::MailMessage& message);
     void messageMarked(int number);
     void disconnected();
-    // A step failed; `connectionLost` says the session is gone and with it every mark.
-    void failed(const QString& message, bool connectionLost);
+    // A step failed; `connectionLost` says the session is gone and with it every mark;
+    // `startTlsMissing` that the server offered no STLS and plain login was not allowed.
+    void failed(const QString& message, bool connectionLost, bool startTlsMissing);
 
 private:
     // Runs `step` with the session on the worker thread and hands what it returns to `report`

@@ -8,9 +8,11 @@ namespace norvane::mail {
 
 // How the connection is protected.
 enum class Pop3Security {
-    Tls,               // TLS from the first byte (port 995)
-    StartTlsRequired,  // STLS must succeed, otherwise nothing is sent in the clear
-    StartTlsIfOffered, // STLS when the server offers it, else a plain text login
+    Tls,              // TLS from the first byte (port 995)
+    StartTlsRequired, // STLS must succeed, otherwise nothing is sent in the clear
+    // STLS when the server offers it. A plain text login only when it offered none: never after
+    // an STLS that was offered and then refused or broken.
+    StartTlsIfOffered,
 };
 
 // Where and how to connect.
@@ -30,10 +32,12 @@ struct Pop3Result {
     QString message;
     // The connection dropped and could not be used further; marks on the server are void.
     bool connectionLost = false;
+    // The server offered no STLS and a plain text login was not allowed: the password was kept.
+    bool startTlsMissing = false;
 
     static Pop3Result success() { return {}; }
     static Pop3Result failure(QString text, bool lost = false) {
-        return {false, std::move(text), lost};
+        return {false, std::move(text), lost, false};
     }
     explicit operator bool() const { return ok; }
 };
@@ -58,6 +62,8 @@ public:
     // Connects and logs in; an open session is quit first.
     virtual Pop3Result open(const Pop3Settings& settings) = 0;
     virtual bool isOpen() const = 0;
+    // Whether the open session runs over TLS; false after a permitted plain text login.
+    virtual bool isEncrypted() const = 0;
 
     virtual Pop3Result list(QVector<Pop3ListEntry>& entries) = 0;
     virtual Pop3Result uidl(QVector<Pop3UidlEntry>& entries) = 0;

@@ -14,6 +14,8 @@ CheckResult Pop3Session::getMail(const Pop3Settings& settings, const Progress& p
         m_client->quit();
     if (check.result = m_client->open(settings); !check.result)
         return check;
+    check.loggedIn = true;
+    check.encrypted = m_client->isEncrypted();
     QVector<Pop3ListEntry> entries;
     if (check.result = m_client->list(entries); !check.result)
         return check;

@@ -11,6 +11,9 @@ namespace norvane::mail {
 // What a Get Mail found.
 struct CheckResult {
     Pop3Result result;
+    // The login went through (the password reached the server), and whether over TLS.
+    bool loggedIn = false;
+    bool encrypted = true;
     int count = 0;
     QVector<MessageHeader> headers;
 };
@@ -32,6 +35,7 @@ public:
     // QUIT alone: the server removes the marked messages.
     Pop3Result quit();
     bool isConnected() const { return m_client->isOpen(); }
+    bool isEncrypted() const { return m_client->isEncrypted(); }
 
     // From any thread: the running step stops as soon as it can.
     void cancel() { m_client->cancel(); }

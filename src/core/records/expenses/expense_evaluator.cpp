@@ -89,25 +89,17 @@ private:
             return 0;
         }
         const QChar ch = current();
-        if (ch == QLatin1Char('+')) {
-            advance();
-            return factor();
-        }
-        if (ch == QLatin1Char('-')) {
-            advance();
-            return -factor();
-        }
-        if (ch == QLatin1Char('(')) {
-            advance();
-            const double value = expression();
-            if (failed())
-                return 0;
-            if (current() != QLatin1Char(')')) {
-                fail(atEnd() ? QStringLiteral("a closing bracket \")\" is missing")
-                             : unexpectedHere());
+        if (ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == QLatin1Char('(')) {
+            // Each level costs stack; a cell read from a damaged or hostile file must not
+            // be able to exhaust it.
+            if (m_depth == kMaxNesting) {
+                fail(
+                    QStringLiteral("brackets and signs nested more than %1 deep").arg(kMaxNesting));
                 return 0;
             }
-            advance();
+            ++m_depth;
+            const double value = nested(ch);
+            --m_depth;
             return value;
         }
         if (ch == QLatin1Char('$')) {
@@ -122,6 +114,24 @@ private:
             return number();
         fail(unexpectedHere());
         return 0;
+    }
+
+    // A signed factor or a bracketed expression, one level below the current one.
+    double nested(QChar opener) {
+        advance();
+        if (opener == QLatin1Char('+'))
+            return factor();
+        if (opener == QLatin1Char('-'))
+            return -factor();
+        const double value = expression();
+        if (failed())
+            return 0;
+        if (current() != QLatin1Char(')')) {
+            fail(atEnd() ? QStringLiteral("a closing bracket \")\" is missing") : unexpectedHere());
+            return 0;
+        }
+        advance();
+        return value;
     }
 
     // Digits, at most one ".", and "," only between groups of exactly three digits before the
@@ -193,8 +203,12 @@ private:
         return m_text.mid(start, end - start).toString().trimmed();
     }
 
+    // Far beyond any amount a person types, far below what the stack holds.
+    static constexpr int kMaxNesting = 100;
+
     QStringView m_text;
     qsizetype m_pos = 0;
+    int m_depth = 0;
     QString m_error;
 };
 
@@ -205,13 +219,35 @@ CellValue evaluateExpenseCell(QStringView text) {
 }
 
 QString formatExpenseAmount(double value) {
-    // Sums of typed cents carry binary noise (2.675 is 2.67499...); nudge away from zero before
-    // rounding so the shown cents are the ones the user typed.
-    const double nudged = value + std::copysign(1e-9 * std::max(1.0, std::abs(value)), value);
-    double cents = std::round(nudged * 100.0);
-    if (cents == 0)
-        cents = 0; // never "-0.00"
-    return QString::number(cents / 100.0, 'f', 2);
+    if (!std::isfinite(value))
+        return QStringLiteral("too large");
+    // Rounded on the decimal digits of the value, not on its binary form: sums of typed cents
+    // carry binary noise (2.675 is 2.67499..., 0.605 + 0.4 is 1.00499...), which 15 significant
+    // digits drop while keeping every cent of amounts up to a trillion.
+    const QString scientific = QString::number(std::abs(value), 'e', 14); // "d.ddd...e+XX"
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    const QString digits = scientific.left(1) + scientific.mid(2, e - 2); // 15 digits
+    const int exponent = scientific.mid(e + 1).toInt();
+    // The value is digits × 10^(exponent - 14); in cents, digits × 10^(exponent - 12).
+    const int shift = exponent - 12;
+    QString cents;
+    if (shift >= 0) {
+        cents = digits + QString(shift, QLatin1Char('0'));
+    } else if (-shift <= digits.size()) {
+        const qsizetype kept = digits.size() + shift;
+        qint64 whole = kept > 0 ? digits.left(kept).toLongLong() : 0;
+        if (digits.at(kept) >= QLatin1Char('5'))
+            ++whole; // half away from zero
+        cents = QString::number(whole);
+    }
+    while (cents.size() > 1 && cents.startsWith(QLatin1Char('0')))
+        cents.remove(0, 1);
+    if (cents.isEmpty())
+        cents = QStringLiteral("0");
+    const bool zero = cents == QLatin1String("0");
+    cents = cents.rightJustified(3, QLatin1Char('0'));
+    cents.insert(cents.size() - 2, QLatin1Char('.'));
+    return (value < 0 && !zero ? QStringLiteral("-") : QString()) + cents; // never "-0.00"
 }
 
 } // namespace norvane::records

@@ -20,6 +20,17 @@ MailStatusBar::MailStatusBar(QWidget* parent) : QStatusBar(parent) {
     m_progress->setMaximumWidth(220);
     m_progress->hide();
     addPermanentWidget(m_progress);
+    m_unencrypted =
+        new QLabel(QStringLiteral("\u26a0 Not encrypted: password sent in clear text"), this);
+    m_unencrypted->setObjectName(QStringLiteral("Unencrypted_Mail"));
+    m_unencrypted->setToolTip(
+        QStringLiteral("The server offers no STLS and this account allows a plain text login: "
+                       "anyone on the way can read the password and the mail."));
+    QFont bold = m_unencrypted->font();
+    bold.setBold(true);
+    m_unencrypted->setFont(bold);
+    m_unencrypted->hide();
+    addPermanentWidget(m_unencrypted);
     m_count = new QLabel(QStringLiteral("Messages"), this);
     m_count->setObjectName(QStringLiteral("Label2_Mail"));
     addPermanentWidget(m_count);
@@ -47,6 +58,14 @@ void MailStatusBar::setHeadersListed(int done) {
 
 void MailStatusBar::hideProgress() {
     m_progress->hide();
+}
+
+void MailStatusBar::setUnencryptedWarning(bool shown) {
+    m_unencrypted->setVisible(shown);
+}
+
+bool MailStatusBar::isUnencryptedWarningShown() const {
+    return !m_unencrypted->isHidden();
 }
 
 } // namespace norvane::gui

@@ -9,7 +9,7 @@ namespace norvane::gui {
 
 // The page's status bar `StatusBar2_Mail`: panel 0 (the count or the message's UIDL), panel 1
 // (the sender or what the connection is doing), the header progress while a check lists, and
-// the message count `Label2_Mail`.
+// the message count `Label2_Mail`, and a warning while the session is not encrypted.
 class MailStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -21,11 +21,15 @@ public:
     void showCount(int count);
     void setHeadersListed(int done);
     void hideProgress();
+    // Shows or hides the warning that the session runs without encryption.
+    void setUnencryptedWarning(bool shown);
+    bool isUnencryptedWarningShown() const;
 
 private:
     QLabel* m_panels[2] = {};
     QProgressBar* m_progress = nullptr;
     QLabel* m_count = nullptr;
+    QLabel* m_unencrypted = nullptr;
 };
 
 } // namespace norvane::gui

@@ -122,6 +122,8 @@ QString PopMailPage::mailDatPath() const {
 void PopMailPage::connectMailbox() {
     using mail::MailboxController;
     connect(m_mailbox.get(), &MailboxController::busyChanged, this, &PopMailPage::setBusy);
+    connect(m_mailbox.get(), &MailboxController::loggedIn, this,
+            [this](bool encrypted) { m_status->setUnencryptedWarning(!encrypted); });
     connect(m_mailbox.get(), &MailboxController::countKnown, this, [this](int count) {
         m_count = count;
         m_status->showCount(count);
@@ -156,6 +158,7 @@ void PopMailPage::connectMailbox() {
         // RSET undid the marks (or QUIT carried them out); the icons must not claim otherwise.
         m_headers->clearMarks();
         m_checking = false;
+        m_status->setUnencryptedWarning(false);
     });
     connect(m_mailbox.get(), &MailboxController::failed, this, &PopMailPage::showFailure);
 }
@@ -171,9 +174,17 @@ void PopMailPage::setBusy(bool busy) {
         m_status->hideProgress();
 }
 
-void PopMailPage::showFailure(const QString& message, bool connectionLost) {
-    if (connectionLost)
+void PopMailPage::showFailure(const QString& text, bool connectionLost, bool startTlsMissing) {
+    QString message = text;
+    if (startTlsMissing)
+        message += QStringLiteral(
+            "\n\nTo log in without encryption on this server anyway, tick \"Allow plain text "
+            "login\" for the account and press \"Edit\". The password can then be read by "
+            "anyone on the way.");
+    if (connectionLost) {
         m_headers->clearMarks();
+        m_status->setUnencryptedWarning(false);
+    }
     if (m_checking) {
         // A failed Get Mail leaves the list empty.
         m_checking = false;
@@ -235,6 +246,7 @@ void PopMailPage::getMail() {
     }
     m_headers->clear();
     m_view->clearMessage();
+    m_status->setUnencryptedWarning(false);
     setStatus(1, QStringLiteral("Connecting to %1 ...").arg(settings.host));
     m_checking = m_mailbox->getMail(settings);
 }

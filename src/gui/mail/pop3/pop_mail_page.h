@@ -29,6 +29,7 @@ public:
 
     mail::MailAccountBook& accounts() { return m_book; }
     mail::MailboxController& mailbox() { return *m_mailbox; }
+    MailStatusBar* statusBar() const { return m_status; }
     int messageCount() const { return m_count; }
     QString attachmentFolder() const;
 
@@ -51,7 +52,7 @@ public:
 private:
     void connectMailbox();
     void setBusy(bool busy);
-    void showFailure(const QString& message, bool connectionLost);
+    void showFailure(const QString& message, bool connectionLost, bool startTlsMissing = false);
     void writeMailHtml();
     void setStatus(int panel, const QString& text);
     QString mailDatPath() const;

@@ -137,10 +137,11 @@ TEST_F(AccountBookTest, OldSixColumnFileKeepsWorking) {
     EXPECT_EQ(book.table().columnWidth(7), 0);
     const MailAccount a = book.account(1);
     EXPECT_EQ(a.host, QStringLiteral("pop.example.org"));
-    EXPECT_TRUE(a.plainLogin) << "an account from an old file logs in as it always did";
+    // Nobody allowed a plain text login for it: the password goes out only over TLS.
+    EXPECT_FALSE(a.plainLogin);
     Pop3Settings s;
     ASSERT_TRUE(settingsForAccount(a, s, nullptr));
-    EXPECT_EQ(s.security, Pop3Security::StartTlsIfOffered);
+    EXPECT_EQ(s.security, Pop3Security::StartTlsRequired);
 }
 
 TEST_F(AccountBookTest, UnreadableFileIsNotReplacedAtShutdown) {

@@ -35,11 +35,35 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"KeepsUnicode", "Grüße.txt", "Grüße.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SafeName, LongNameKeepsItsExtension) {
-    const QString safe = safeAttachmentName(QString(300, QLatin1Char('a')) + ".pdf");
+struct LongNameCase {
+    const char* name;
+    QString given;
+    QString extension;
+};
+
+class LongNameTest : public ::testing::TestWithParam<LongNameCase> {};
+
+TEST_P(LongNameTest, IsShortenedAndKeepsItsExtension) {
+    const QString safe = safeAttachmentName(GetParam().given);
     EXPECT_LE(safe.toUtf8().size(), 200);
-    EXPECT_TRUE(safe.endsWith(QStringLiteral(".pdf")));
+    EXPECT_GE(safe.toUtf8().size(), 190);
+    EXPECT_TRUE(safe.endsWith(GetParam().extension)) << safe.toStdString();
+    EXPECT_TRUE(GetParam().given.startsWith(safe.chopped(GetParam().extension.size())));
+    EXPECT_EQ(QString::fromUtf8(safe.toUtf8()), safe) << "no half of a character is left";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongNameTest,
+    ::testing::Values(
+        LongNameCase{"Ascii", QString(300, QLatin1Char('a')) + ".pdf", ".pdf"},
+        LongNameCase{"TwoByteLetters", QString(300, QChar(0xe4)) + ".txt", ".txt"},
+        // Characters outside the basic plane are two UTF-16 units: a cut must not split one.
+        LongNameCase{"Emoji", QString::fromUtf8("\xf0\x9f\x98\x80").repeated(100) + ".png", ".png"},
+        LongNameCase{"NoExtension", QString(500, QLatin1Char('b')), ""},
+        // A name of megabytes, as a hostile message may give, is cut at once, not letter by
+        // letter.
+        LongNameCase{"Megabytes", QString(4 << 20, QChar(0x20ac)) + ".doc", ".doc"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SafeName, FreePathNeverReplacesAFile) {
     QTemporaryDir dir;

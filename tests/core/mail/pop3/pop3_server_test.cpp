@@ -23,6 +23,8 @@ namespace {
 
 Pop3TestServer* server = nullptr;
 QString serverError;
+// A second dovecot without TLS at all: its plain port offers no STLS.
+Pop3TestServer* noStlsServer = nullptr;
 
 // One server for the whole program: started before the first test, stopped after the last.
 class ServerEnvironment : public ::testing::Environment {
@@ -39,9 +41,19 @@ public:
         if (!server->start(&serverError)) {
             delete server;
             server = nullptr;
+            return;
+        }
+        noStlsServer = new Pop3TestServer;
+        if (!noStlsServer->start(&serverError, false)) {
+            delete noStlsServer;
+            noStlsServer = nullptr;
+            delete server;
+            server = nullptr;
         }
     }
     void TearDown() override {
+        delete noStlsServer;
+        noStlsServer = nullptr;
         delete server;
         server = nullptr;
     }
@@ -114,6 +126,9 @@ TEST_P(Pop3SecurityTest, ListsEveryHeaderInServerOrder) {
     EXPECT_NE(first.uidl, QStringLiteral("n/a"));
     EXPECT_EQ(check.headers.last().from, QString::fromUtf8("Jürgen <juergen@example.org>"));
     EXPECT_TRUE(s.isConnected());
+    EXPECT_TRUE(check.loggedIn);
+    EXPECT_TRUE(check.encrypted) << "a server offering STLS is always used with it";
+    EXPECT_TRUE(s.isEncrypted());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +137,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SecurityCase{"StlsIfOffered", Pop3Security::StartTlsIfOffered},
                       SecurityCase{"TlsFromFirstByte", Pop3Security::Tls}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The password goes out in clear text only when the account allows it and the server offered
+// no STLS; the session then says it is not encrypted.
+TEST_F(Pop3ServerTest, ServerWithoutStlsGetsNoPasswordUnlessPlainLoginIsAllowed) {
+    Pop3Settings noStls = settings(QStringLiteral("grace"));
+    noStls.port = noStlsServer->plainPort();
+
+    Pop3Session refused = session();
+    const CheckResult refusal = refused.getMail(noStls);
+    EXPECT_FALSE(refusal.result.ok);
+    EXPECT_TRUE(refusal.result.startTlsMissing);
+    EXPECT_FALSE(refusal.loggedIn);
+    EXPECT_TRUE(refusal.result.message.contains(QStringLiteral("STLS not supported")))
+        << refusal.result.message.toStdString();
+    EXPECT_TRUE(refusal.result.message.contains(QStringLiteral("password was not sent")));
+    EXPECT_FALSE(refused.isConnected());
+
+    noStls.security = Pop3Security::StartTlsIfOffered;
+    Pop3Session allowed = session();
+    const CheckResult plain = allowed.getMail(noStls);
+    ASSERT_TRUE(plain.result.ok) << plain.result.message.toStdString();
+    EXPECT_EQ(plain.count, 5);
+    EXPECT_TRUE(plain.loggedIn);
+    EXPECT_FALSE(plain.encrypted);
+    EXPECT_FALSE(allowed.isEncrypted());
+    MailMessage message;
+    ASSERT_TRUE(allowed.openMessage(1, message).ok);
+    EXPECT_EQ(message.subject, QStringLiteral("Plain hello"));
+}
 
 TEST_F(Pop3ServerTest, EmptyMailboxCountsZero) {
     Pop3Session s = session();
@@ -358,5 +402,65 @@ TEST_F(Pop3ServerTest, CommandLineListsAndSavesUnderSafeNames) {
     EXPECT_EQ(refused.exitCode(), 1) << "the system store does not trust the test certificate";
     EXPECT_TRUE(refused.readAllStandardError().contains("certificate"));
 }
+
+} // namespace
+
+namespace {
+
+struct CliSecurityCase {
+    const char* name;
+    QStringList flags;
+    int status;
+    QStringList inError; // texts the error output must hold
+    int listed;
+    bool offersStls = false; // the server with STLS instead of the one without
+};
+
+class CommandLineSecurity : public Pop3ServerTest,
+                            public ::testing::WithParamInterface<CliSecurityCase> {};
+
+// Without --tls or --starttls the command line never sends a password in clear text unless
+// --plain says so; then it warns.
+TEST_P(CommandLineSecurity, PlainLoginNeedsTheFlagAndIsAnnounced) {
+    const CliSecurityCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString passwordFile = dir.filePath(QStringLiteral("pw"));
+    ASSERT_TRUE(norvane::storage::saveFileAtomically(passwordFile, "secret\n"));
+    QProcess cli;
+    cli.start(
+        QStringLiteral(NORVANE_BINARY_DIR "/src/cli/organizer-cli"),
+        QStringList{QStringLiteral("mail"), QStringLiteral("list"), QStringLiteral("--host"),
+                    QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                    QString::number(c.offersStls ? server->plainPort() : noStlsServer->plainPort()),
+                    QStringLiteral("--user"), QStringLiteral("grace"),
+                    QStringLiteral("--password-file"), passwordFile, QStringLiteral("--cafile"),
+                    server->certificate()} +
+            c.flags);
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitCode(), c.status) << err.toStdString();
+    for (const QString& text : c.inError)
+        EXPECT_TRUE(err.contains(text)) << err.toStdString();
+    if (c.inError.isEmpty()) {
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
+    const QByteArray out = cli.readAllStandardOutput().trimmed();
+    EXPECT_EQ(out.isEmpty() ? 0 : int(out.split('\n').size()), c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CommandLineSecurity,
+    ::testing::Values(
+        CliSecurityCase{"NoFlagRefuses", {}, 1, {"STLS not supported", "--plain"}, 0},
+        CliSecurityCase{"StartTlsRefuses", {"--starttls"}, 1, {"STLS not supported"}, 0},
+        CliSecurityCase{"PlainWarns", {"--plain"}, 0, {"warning:", "not encrypted"}, 5},
+        CliSecurityCase{"PlainStillUsesOfferedStls", {"--plain"}, 0, {}, 5, true},
+        CliSecurityCase{"DefaultUsesStls", {}, 0, {}, 5, true},
+        CliSecurityCase{"PlainExcludesStartTls",
+                        {"--plain", "--starttls"},
+                        2,
+                        {"--tls, --starttls and --plain exclude each other"},
+                        0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -28,6 +28,7 @@ public:
         return Pop3Result::success();
     }
     bool isOpen() const override { return open_; }
+    bool isEncrypted() const override { return true; }
     Pop3Result list(QVector<Pop3ListEntry>& e) override {
         e = {{1, 100}, {2, 200}};
         return Pop3Result::success();

@@ -82,6 +82,47 @@ INSTANTIATE_TEST_SUITE_P(
                     UnreadableCase{"empty_brackets", "()", "unexpected \")\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NestingCase {
+    const char* name;
+    QString text;
+    bool ok;
+    double value = 0;
+};
+
+class Nesting : public testing::TestWithParam<NestingCase> {};
+
+// Each bracket and each sign in front of an amount is one level; deep ones are refused with a
+// reason instead of running the reader out of stack.
+TEST_P(Nesting, DeepCellsAreRefusedNotACrash) {
+    const auto v = evaluateExpenseCell(GetParam().text);
+    EXPECT_EQ(v.ok, GetParam().ok) << v.error.toStdString();
+    EXPECT_DOUBLE_EQ(v.value, GetParam().value);
+    if (!GetParam().ok)
+        EXPECT_EQ(v.error.toStdString(), "brackets and signs nested more than 100 deep");
+}
+
+QString repeated(const char* piece, int times) {
+    return QString::fromLatin1(piece).repeated(times);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evaluator, Nesting,
+    testing::Values(
+        NestingCase{"brackets_at_the_limit", repeated("(", 100) + "1" + repeated(")", 100), true,
+                    1},
+        NestingCase{"signs_at_the_limit", repeated("-", 99) + "1", true, -1},
+        NestingCase{"one_bracket_too_many", repeated("(", 101) + "1" + repeated(")", 101), false},
+        NestingCase{"one_sign_too_many", repeated("+", 101) + "1", false},
+        NestingCase{"mixed_too_deep", repeated("-(", 51) + "1" + repeated(")", 51), false},
+        // The sizes that used to overflow the stack.
+        NestingCase{"hundred_thousand_brackets", repeated("(", 100000), false},
+        NestingCase{"hundred_thousand_closed_brackets",
+                    repeated("(", 100000) + "1" + repeated(")", 100000), false},
+        NestingCase{"hundred_thousand_minus_signs", repeated("-", 100000) + "1", false},
+        NestingCase{"brackets_side_by_side_are_not_deep", repeated("(1)+", 5000) + "(1)", true,
+                    5001}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Evaluator, HugeNumbersAreRefusedNotInfinite) {
     const auto v = evaluateExpenseCell(QString(400, QLatin1Char('9')));
     EXPECT_FALSE(v.ok);
@@ -99,11 +140,23 @@ TEST_P(Formatting, TwoDecimalsPointNoGroups) {
     EXPECT_EQ(formatExpenseAmount(GetParam().value).toStdString(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Evaluator, Formatting,
-                         testing::Values(FormatCase{0, "0.00"}, FormatCase{1234.5, "1234.50"},
-                                         FormatCase{-20, "-20.00"},
-                                         FormatCase{1234567.891, "1234567.89"},
-                                         FormatCase{2.675, "2.68"}, FormatCase{0.1 + 0.2, "0.30"},
-                                         FormatCase{-0.001, "0.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Evaluator, Formatting,
+    testing::Values(FormatCase{0, "0.00"}, FormatCase{1234.5, "1234.50"}, FormatCase{-20, "-20.00"},
+                    FormatCase{1234567.891, "1234567.89"}, FormatCase{2.675, "2.68"},
+                    FormatCase{0.1 + 0.2, "0.30"}, FormatCase{-0.001, "0.00"},
+                    // Large amounts keep the cents they have.
+                    FormatCase{12345678, "12345678.00"}, FormatCase{99999999, "99999999.00"},
+                    FormatCase{-12345678, "-12345678.00"}, FormatCase{99999999.99, "99999999.99"},
+                    FormatCase{123456789012.34, "123456789012.34"},
+                    FormatCase{1e15, "1000000000000000.00"},
+                    // Halves go away from zero, also when the sum carries binary noise.
+                    FormatCase{0.005, "0.01"}, FormatCase{-0.005, "-0.01"},
+                    FormatCase{1.005, "1.01"}, FormatCase{-2.675, "-2.68"},
+                    FormatCase{0.605 + 0.4, "1.01"}, FormatCase{12345678.125, "12345678.13"},
+                    FormatCase{-12345678.125, "-12345678.13"}, FormatCase{0.0049, "0.00"},
+                    FormatCase{-0.0049, "0.00"}, FormatCase{1.0 / 3, "0.33"},
+                    FormatCase{2.0 / 3, "0.67"}, FormatCase{9.995, "10.00"},
+                    FormatCase{-999.995, "-1000.00"}, FormatCase{1e-300, "0.00"}));
 
 } // namespace

@@ -214,6 +214,36 @@ TEST(ExpenseSheet, UnreadableFileIsNotReplacedAtShutdown) {
     EXPECT_TRUE(sheet.save(path).ok);
 }
 
+// A cell nested too deep (deep enough, it used to overflow the stack at every start) is one
+// unreadable cell: the file loads and every other total is right.
+TEST(ExpenseSheet, FileWithADeeplyNestedCellLoads) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Expenses.dat");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("14,93\r\n1,8,25\r\n2,8," + QByteArray(5000, '(') + "\r\n3,8,5\r\n");
+    f.close();
+    ExpenseSheet sheet;
+    ASSERT_TRUE(sheet.load(path).ok);
+    EXPECT_EQ(sheet.cellProblem(2, 8), "brackets and signs nested more than 100 deep");
+    EXPECT_EQ(sheet.table().cell(13, 8), "$30.00");
+    EXPECT_EQ(sheet.table().cell(13, 92), "$30.00");
+}
+
+TEST(ExpenseSheet, LargeAmountsKeepTheirCentsInEveryTotal) {
+    ExpenseSheet sheet;
+    sheet.table().setCell(1, 8, "12345678");
+    sheet.table().setCell(2, 9, "99999999");
+    sheet.table().setCell(3, 2, "12,345,678.05");
+    sheet.recalculate();
+    EXPECT_EQ(sheet.table().cell(13, 8), "$12345678.00");
+    EXPECT_EQ(sheet.table().cell(13, 9), "$99999999.00");
+    EXPECT_EQ(sheet.table().cell(13, 2), "$12345678.05");
+    EXPECT_EQ(sheet.table().cell(1, 92), "12345678.00");
+    EXPECT_EQ(sheet.table().cell(2, 92), "99999999.00");
+    EXPECT_EQ(sheet.table().cell(13, 92), "$112345677.00");
+}
+
 TEST(ExpenseSheet, MissingFileAtStartLeavesAnEmptySheetThatSaves) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Expenses.dat");

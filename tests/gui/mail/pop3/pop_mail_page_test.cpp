@@ -44,6 +44,7 @@ private Q_SLOTS:
     void hostileAttachmentNameIsSavedInsideTheFolder();
     void failuresAreShownAndThePageStaysUsable_data();
     void failuresAreShownAndThePageStaysUsable();
+    void plainLoginOnlyWhenAllowedAndThenWarned();
     void activatingTheMainWindowEmptiesTheList();
     void periodicCheckRunsEveryThirtySeconds();
 
@@ -59,6 +60,7 @@ private:
     void openRow(int row);
 
     Pop3TestServer m_server;
+    Pop3TestServer m_noStlsServer; // offers no STLS on its plain port
     bool m_serverUp = false;
     QString m_serverError;
     gui::PopMailPage* m_page = nullptr;
@@ -69,10 +71,11 @@ void PopMailPageTest::initTestCase() {
     QString why;
     if (!Pop3TestServer::available(&why))
         QSKIP(qPrintable(why));
-    m_serverUp = m_server.start(&m_serverError);
+    m_serverUp = m_server.start(&m_serverError) && m_noStlsServer.start(&m_serverError, false);
 }
 
 void PopMailPageTest::cleanupTestCase() {
+    m_noStlsServer.stop();
     m_server.stop();
     test::MessageLog::uninstall();
 }
@@ -387,6 +390,35 @@ void PopMailPageTest::failuresAreShownAndThePageStaysUsable() {
     messages().clear();
     enterAccount(QStringLiteral("grace"));
     getMailAndWait(5);
+}
+
+void PopMailPageTest::plainLoginOnlyWhenAllowedAndThenWarned() {
+    auto* warning = find<QLabel>("Unencrypted_Mail");
+    auto* plainLogin = find<QCheckBox>("PlainLogin_Mail");
+    enterAccount(QStringLiteral("grace"));
+    setEdit("Edit4_Mail", QString::number(m_noStlsServer.plainPort()));
+    QVERIFY(!plainLogin->isChecked());
+    find<QPushButton>("AdvGlow_Get1_Mail")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!messages().isEmpty(), 20000);
+    QVERIFY(waitIdle());
+    // The refusal names the switch that would allow it.
+    QVERIFY2(messages().first().contains(QStringLiteral("STLS not supported")),
+             qPrintable(messages().first()));
+    QVERIFY2(messages().first().contains(QStringLiteral("\"Allow plain text login\"")),
+             qPrintable(messages().first()));
+    QCOMPARE(listedRows(), 0);
+    QVERIFY(warning->isHidden());
+    messages().clear();
+
+    plainLogin->setChecked(true);
+    getMailAndWait(5);
+    QVERIFY(warning->isVisibleTo(m_page));
+    QVERIFY(warning->text().contains(QStringLiteral("Not encrypted")));
+
+    // The same switch on a server that offers STLS still gets an encrypted session.
+    setEdit("Edit4_Mail", QString::number(m_server.plainPort()));
+    getMailAndWait(5);
+    QVERIFY(warning->isHidden());
 }
 
 void PopMailPageTest::activatingTheMainWindowEmptiesTheList() {

@@ -156,6 +156,15 @@ private Q_SLOTS:
                                << "$0.00"
                                << "0.00"
                                << "Counted as 0: unexpected \"t\"";
+        QTest::addRow("nested too deep") << 6 << 42 << QString(101, QLatin1Char('-')) + "1"
+                                         << "$0.00"
+                                         << "0.00"
+                                         << "Counted as 0: brackets and signs nested more than "
+                                            "100 deep";
+        QTest::addRow("large amount") << 7 << 43 << "99999999"
+                                      << "$99999999.00"
+                                      << "99999999.00"
+                                      << "";
     }
     void typingAmountsUpdatesTotalsAtOnce() {
         QFETCH(int, column);
