@@ -97,8 +97,9 @@ TEST_P(Nesting, DeepCellsAreRefusedNotACrash) {
     const auto v = evaluateExpenseCell(GetParam().text);
     EXPECT_EQ(v.ok, GetParam().ok) << v.error.toStdString();
     EXPECT_DOUBLE_EQ(v.value, GetParam().value);
-    if (!GetParam().ok)
+    if (!GetParam().ok) {
         EXPECT_EQ(v.error.toStdString(), "brackets and signs nested more than 100 deep");
+    }
 }
 
 QString repeated(const char* piece, int times) {
