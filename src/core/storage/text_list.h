@@ -7,7 +7,8 @@
 namespace norvane::storage {
 
 // A text list file: each line followed by CR LF. Reading splits at CR LF, lone CR or lone LF,
-// stops at the first NUL, and a final line break does not make an empty last line.
+// stops at the first NUL, and a final line break does not make an empty last line. A file with
+// anything but NUL bytes after its first NUL is refused as damaged.
 IoResult ReadTextList(QStringList& lines, const QString& path);
 IoResult WriteTextList(const QStringList& lines, const QString& path, int permissions = 0);
 
