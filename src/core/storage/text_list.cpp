@@ -28,6 +28,10 @@ IoResult ReadTextList(QStringList& lines, const QString& path) {
     QByteArray bytes;
     if (auto read = readFileBytes(path, bytes); !read)
         return read;
+    return readTextListBytes(lines, bytes, path);
+}
+
+IoResult readTextListBytes(QStringList& lines, const QByteArray& bytes, const QString& path) {
     // The list ends at the first NUL; a file with more text after it is damaged, and reading it
     // short would let the next save drop that text.
     const qsizetype end = nulPaddedTextEnd(bytes);
