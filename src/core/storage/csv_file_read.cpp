@@ -22,7 +22,6 @@ namespace {
 struct FilePart {
     qsizetype begin = 0, end = 0; // bytes
     std::vector<CsvLine> lines;   // starts counted from the start of the file
-    bool endsText = false;        // a NUL inside it ends the file's text
     int firstRow = 0;
     TextArena arena;
     bool utf8 = true; // the part's bytes are well-formed UTF-8
@@ -69,7 +68,6 @@ void splitPart(const QByteArray& bytes, FilePart& part) {
         ++breaks;
     part.lines.reserve(size_t(breaks * (size / std::max<qsizetype>(sample, 1)) * 11 / 10 + 16));
     const qsizetype textEnd = splitCsvLines(QByteArrayView(data, size), part.lines);
-    part.endsText = textEnd < size;
     for (CsvLine& line : part.lines)
         line.start += part.begin;
     // The parts are cut at line ends, so the file is UTF-8 when every part is. Knowing it before
