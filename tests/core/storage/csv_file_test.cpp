@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"QuotedCommaAndDash", QStringList{"Smith, John", "1-2", "Bob", "3-4"}},
         std::pair{"SemicolonsInOneColumn", QStringList{"a;b", "c;d"}},
         std::pair{"UnicodeAndSpaces",
-                  QStringList{" lead", "trail ", QString::fromUtf8("Ærø"), "ü"}}),
+                  QStringList{" lead", "trail ", QString::fromUtf8("Ærø"), "ü"}},
+        std::pair{"FirstCellOpensWithByteOrderMark",
+                  QStringList{QString(QChar(0xFEFF)) + "a", "b", "c", "d"}}),
     [](const auto& info) { return std::string(info.param.first); });
 
 TEST(CsvFile, ImportedTableSurvivesGridFileRoundTrip) {
