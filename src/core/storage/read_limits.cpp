@@ -5,6 +5,8 @@
 namespace norvane::storage {
 
 qsizetype nulPaddedTextEnd(QByteArrayView bytes) {
+    if (bytes.isEmpty()) // an empty file may come without any data pointer
+        return 0;
     const char* data = bytes.data();
     const auto* nul = static_cast<const char*>(std::memchr(data, 0, size_t(bytes.size())));
     if (!nul)
