@@ -50,6 +50,35 @@ void readBenchmark(benchmark::State& state, bool csv) {
     state.counters["memory_per_file_byte"] = memoryRatio;
 }
 
+// Files a damaged or foreign table can be: one 130 KB row of 65,000 fields that is not UTF-8
+// (arg 0), and a very wide first line over 20,000 short lines (arg 1). Both must cost time and
+// memory in proportion to the cells present.
+QByteArray awkwardCsv(int kind) {
+    QByteArray out;
+    if (kind == 0) {
+        for (int k = 0; k < 65000; ++k)
+            out += k ? ",\xe9" : "\xe9";
+        return out + "\r\n";
+    }
+    out = QByteArray(3000, ',') + "\r\n";
+    for (int k = 0; k < 20000; ++k)
+        out += "a,b\r\n";
+    return out;
+}
+
+void BM_ReadAwkwardCsv(benchmark::State& state) {
+    const QByteArray file = awkwardCsv(int(state.range(0)));
+    double memoryRatio = 0;
+    for (auto _ : state) {
+        const size_t before = heapBytes();
+        RecordTable table;
+        benchmark::DoNotOptimize(readCsvBytes(table, file).ok);
+        memoryRatio = double(heapBytes() - before) / double(file.size());
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+    state.counters["memory_per_file_byte"] = memoryRatio;
+}
+
 void writeBenchmark(benchmark::State& state, bool csv) {
     RecordTable table;
     fillRealisticTable(table, int(state.range(0)));
@@ -120,6 +149,7 @@ void BM_NarrowRowsNextKeystroke(benchmark::State& state) {
 BENCHMARK(BM_ReadGridFile)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteGridFile)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsvFile)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAwkwardCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 // Column 1 is text, 2 numbers, 10 dates.
 BENCHMARK(BM_SortOnColumn)

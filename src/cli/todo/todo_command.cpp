@@ -4,9 +4,32 @@
 #include "cli/json_output.h"
 
 #include <QFileInfo>
-#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstdio>
 
 namespace norvane::cli {
+
+namespace {
+
+// The array is written an item at a time: a list of millions of items must not first become one
+// JSON document in memory.
+void printItems(const calendar::TodoItems& items) {
+    QByteArray out("[");
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i)
+            out += ',';
+        out += QJsonDocument(calendar::todoItemToJson(items[i])).toJson(QJsonDocument::Compact);
+        if (out.size() > 1 << 16) {
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+            out.clear();
+        }
+    }
+    out += "]\n";
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
 
 // organizer-cli todo dump FILE: the items of a to-do list file as a JSON array. FILE is a path,
 // or a catalogue path inside the data folder ("ToDoList\\ToDoList2a.dat").
@@ -24,10 +47,7 @@ int runTodoCommand(const CommandInput& input) {
         printError(read.message);
         return 1;
     }
-    QJsonArray out;
-    for (const calendar::TodoItem& item : items)
-        out.append(calendar::todoItemToJson(item));
-    printJson(out);
+    printItems(items);
     return 0;
 }
 

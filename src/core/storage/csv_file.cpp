@@ -195,6 +195,10 @@ QByteArray csvFileBytes(const RecordTable& table) {
         for (int r = 0; r < std::min(2, table.rowCount()); ++r)
             appendRow(head, table, r, true);
     }
+    // The reader drops a byte order mark that opens the file: a first cell that begins with one
+    // keeps it behind a mark of our own.
+    if (head.startsWith(QChar(0xFEFF)))
+        out += QChar(0xFEFF);
     out += head;
     for (int r = 2; r < table.rowCount(); ++r)
         appendRow(out, table, r, false);

@@ -4,6 +4,7 @@
 #include "storage/csv_line_reader.h"
 #include "storage/csv_lines.h"
 #include "storage/file_text.h"
+#include "storage/read_limits.h"
 #include "storage/record_table.h"
 #include "storage/record_table_loader.h"
 
@@ -21,11 +22,11 @@ namespace {
 struct FilePart {
     qsizetype begin = 0, end = 0; // bytes
     std::vector<CsvLine> lines;   // starts counted from the start of the file
-    bool endsText = false;        // a NUL inside it ends the file's text
     int firstRow = 0;
     TextArena arena;
-    bool malformed = false; // not UTF-8 after all
+    bool utf8 = true; // the part's bytes are well-formed UTF-8
     int columns = 0;
+    QString problem; // why the file cannot be read, found in this part
 };
 
 constexpr qsizetype kBytesPerPart = 2 * 1024 * 1024;
@@ -67,45 +68,57 @@ void splitPart(const QByteArray& bytes, FilePart& part) {
         ++breaks;
     part.lines.reserve(size_t(breaks * (size / std::max<qsizetype>(sample, 1)) * 11 / 10 + 16));
     const qsizetype textEnd = splitCsvLines(QByteArrayView(data, size), part.lines);
-    part.endsText = textEnd < size;
     for (CsvLine& line : part.lines)
         line.start += part.begin;
+    // The parts are cut at line ends, so the file is UTF-8 when every part is. Knowing it before
+    // reading lets one pass decode the file either way.
+    part.utf8 = isValidUtf8(QByteArrayView(data, textEnd));
 }
 
 void readPart(RecordTable& table, const QByteArray& bytes, FilePart& part, bool utf8,
-              char delimiter, int columns) {
+              char delimiter) {
     RecordTableLoader loader(table, part.arena);
-    // A byte gives at most one unit of text; each row also keeps its cells' ends.
-    loader.expectText(part.end - part.begin +
-                      qsizetype(part.lines.size()) * (1 + 2 * qsizetype(columns)));
+    // A byte gives at most one unit of text; each row also keeps its cells' ends, and a row has
+    // at most one cell more than delimiters.
+    const char* from = bytes.constData() + part.begin;
+    const qsizetype cells =
+        qsizetype(part.lines.size()) +
+        (delimiter ? std::count(from, from + (part.end - part.begin), delimiter) : 0);
+    loader.expectText(part.end - part.begin + qsizetype(part.lines.size()) + 2 * cells);
     CsvLineReader reader(loader, utf8, delimiter);
     int row = part.firstRow;
     for (const CsvLine& l : part.lines) {
-        if (reader.malformed())
-            break;
         const char* line = bytes.constData() + l.start;
         qsizetype size = l.size;
         if (l.start == 0 && utf8 && size >= 3 && std::memcmp(line, "\xEF\xBB\xBF", 3) == 0) {
             line += 3; // a byte order mark opens the file; it is not part of the text
             size -= 3;
         }
-        reader.read(line, size, row++, delimiter);
+        if (!reader.read(line, size, row++, delimiter))
+            break;
     }
     loader.finish();
-    part.malformed = reader.malformed();
+    part.problem = reader.problem();
     part.columns = loader.columnsSeen();
 }
 
 } // namespace
 
-IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes) {
+IoResult readCsvBytes(RecordTable& table, const QByteArray& bytes, const QString& pathForMessages) {
     const int cores = int(std::max(1U, std::thread::hardware_concurrency()));
     return readCsvBytesInParts(
         table, bytes,
-        int(std::clamp<qsizetype>(bytes.size() / kBytesPerPart, 1, std::min(cores, kMostParts))));
+        int(std::clamp<qsizetype>(bytes.size() / kBytesPerPart, 1, std::min(cores, kMostParts))),
+        pathForMessages);
 }
 
-IoResult readCsvBytesInParts(RecordTable& table, const QByteArray& bytes, int partCount) {
+IoResult readCsvBytesInParts(RecordTable& table, const QByteArray& file, int partCount,
+                             const QString& pathForMessages) {
+    // The text ends at the first NUL; anything but NUL padding after it makes the file damaged.
+    const qsizetype textEnd = nulPaddedTextEnd(file);
+    if (textEnd < 0)
+        return unreadableFile(pathForMessages, textAfterNulReason());
+    const QByteArray bytes = QByteArray::fromRawData(file.constData(), textEnd);
     if (bytes.isEmpty())
         return IoResult::failure(QStringLiteral("File is empty"));
     const std::vector<qsizetype> points = cutPoints(bytes, std::max(partCount, 1));
@@ -115,19 +128,17 @@ IoResult readCsvBytesInParts(RecordTable& table, const QByteArray& bytes, int pa
         parts[p].end = points[p + 1];
     }
     runParts(parts.size(), [&](size_t p) { splitPart(bytes, parts[p]); });
-    // The text ends at the first NUL: nothing after the part holding it counts.
-    for (size_t p = 0; p < parts.size(); ++p)
-        if (parts[p].endsText) {
-            parts.resize(p + 1);
-            break;
-        }
-    int rows = 0;
+    qint64 rows = 0;
+    bool utf8 = true;
     for (FilePart& part : parts) {
-        part.firstRow = rows;
-        rows += int(part.lines.size());
+        part.firstRow = int(std::min<qint64>(rows, kMostTableRows));
+        rows += qint64(part.lines.size());
+        utf8 = utf8 && part.utf8;
     }
     if (rows == 0)
         return IoResult::failure(QStringLiteral("File is empty"));
+    if (auto size = checkTableSize(1, rows, pathForMessages); !size)
+        return size;
 
     // The delimiter and quotes are ASCII, so the first two lines' bytes as Latin-1 are enough to
     // find the delimiter, whatever the file's encoding.
@@ -141,32 +152,26 @@ IoResult readCsvBytesInParts(RecordTable& table, const QByteArray& bytes, int pa
     const QChar delimiter = detectCsvDelimiter(
         latin1(firstTwo[0]), firstTwo.size() > 1 ? latin1(firstTwo[1]) : QString());
     const char d = char(delimiter.unicode());
-    // Rows are about as wide as the first line.
-    const QByteArrayView line1(bytes.constData() + firstTwo[0].start, firstTwo[0].size);
-    const int columns = std::max(table.columnCount(), int(line1.count(d)) + 1);
 
     table.beginBulkChange();
-    table.setRowCount(rows);
+    table.setRowCount(int(rows));
     RecordTableLoader::releaseUnusedText(table);
-    // Files are read as UTF-8, checked on the way; a file that turns out not to be UTF-8 comes
-    // from the Windows program and is read again as Windows-1252. Cells the first pass wrote are
-    // all named by the file, so the second pass writes every one of them again.
-    for (const bool utf8 : {true, false}) {
-        runParts(parts.size(),
-                 [&](size_t p) { readPart(table, bytes, parts[p], utf8, d, columns); });
-        bool malformed = false;
-        int widest = table.columnCount();
-        for (FilePart& part : parts) {
-            RecordTableLoader::adoptText(table, part.arena);
-            malformed = malformed || part.malformed;
-            widest = std::max(widest, part.columns);
-        }
-        table.setColumnCount(widest);
-        if (!malformed)
-            break;
+    // Files are read as UTF-8 when they are well-formed UTF-8; any other file comes from the
+    // Windows program and is read as Windows-1252.
+    runParts(parts.size(), [&](size_t p) { readPart(table, bytes, parts[p], utf8, d); });
+    QString problem;
+    int widest = table.columnCount();
+    for (FilePart& part : parts) {
+        RecordTableLoader::adoptText(table, part.arena);
+        if (problem.isEmpty())
+            problem = part.problem;
+        widest = std::max(widest, part.columns);
     }
+    table.setColumnCount(widest);
     table.endBulkChange();
-    return IoResult::success();
+    if (!problem.isEmpty())
+        return unreadableFile(pathForMessages, problem);
+    return checkTableSize(widest, rows, pathForMessages);
 }
 
 IoResult ReadCsvFile(RecordTable& table, const QString& path) {
@@ -174,7 +179,7 @@ IoResult ReadCsvFile(RecordTable& table, const QString& path) {
     std::shared_ptr<void> mapping;
     if (auto read = mapFileBytes(path, bytes, mapping); !read)
         return read;
-    return readCsvBytes(table, bytes);
+    return readCsvBytes(table, bytes, path);
 }
 
 } // namespace norvane::storage

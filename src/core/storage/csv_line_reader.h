@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/byte_text.h"
+#include "storage/read_limits.h"
 #include "storage/record_table_loader.h"
 
 #include <QChar>
@@ -23,8 +24,8 @@ class CsvLineReader {
     static constexpr char16_t kVt = 0x0B;
 
 public:
-    // `utf8` says how to read bytes past ASCII: as UTF-8 (checked on the way: malformed() then
-    // says whether the file was UTF-8 after all) or as Windows-1252.
+    // `utf8` says how to read bytes past ASCII: as UTF-8 (the caller checked the file is
+    // well-formed UTF-8) or as Windows-1252.
     CsvLineReader(RecordTableLoader& loader, bool utf8, char delimiter)
         : m_loader(loader), m_utf8(utf8), m_delimiter(static_cast<unsigned char>(delimiter)) {
         // Plain bytes are copied as they are; the rest need a look (and the delimiter ends a
@@ -37,13 +38,15 @@ public:
 #endif
     }
 
-    // Whether a byte sequence was not well-formed UTF-8 (no overlong forms, surrogates or values
-    // past U+10FFFF): the file is then read again as Windows-1252.
-    bool malformed() const {
-        return m_malformed;
+    // Why the file cannot be read (a line with more fields than a table holds, a cell past the
+    // length limit); empty while all is well.
+    const QString& problem() const {
+        return m_problem;
     }
 
-    void read(const char* line, qsizetype size, int row, char delimiter) {
+    // Reads one line into `row`. Returns false, with problem() saying why, when the line breaks
+    // a limit; the rest of the file is then not worth reading.
+    bool read(const char* line, qsizetype size, int row, char delimiter) {
         const char* p = line;
         const char* end = line + size;
         int column = 0;
@@ -51,6 +54,8 @@ public:
         const char* last =
             delimiter ? static_cast<const char*>(memrchr(p, delimiter, size_t(end - p))) : nullptr;
         while (last && p <= last) {
+            if (column >= kMostTableColumns - 1)
+                return tooWide(row);
             if (*p == '"') {
                 const char* close = closingQuote(p, end);
                 if (!close) {
@@ -67,12 +72,13 @@ public:
             }
         }
         if (p >= end)
-            return;
+            return m_problem.isEmpty();
         if (*p == '"')
             ++p;
         if (p < end && end[-1] == '"')
             --end;
         put(column, row, p, end);
+        return m_problem.isEmpty();
     }
 
 private:
@@ -92,7 +98,20 @@ private:
         return nullptr;
     }
 
+    bool tooWide(int row) {
+        m_problem = QStringLiteral("Its row %1 has more than %2 columns, more than a table holds")
+                        .arg(row)
+                        .arg(kMostTableColumns);
+        return false;
+    }
+
+    void checkLength(int column, int row, qsizetype bytes) {
+        if (bytes > kMostCellBytes && m_problem.isEmpty())
+            m_problem = cellTooLongReason(column, row);
+    }
+
     void put(int column, int row, const char* from, const char* to) {
+        checkLength(column, row, to - from);
         const qsizetype most = 2 * (to - from); // a VT becomes CR LF
         if (char16_t* out = m_loader.cellBuffer(column, row, most)) {
             m_loader.commitCell(decode(from, to, out));
@@ -118,6 +137,7 @@ private:
         qsizetype size = 0;
         const char* stop = decodeField<true>(from, last + 1, out, size);
         m_loader.commitCell(size);
+        checkLength(column, row, stop - from);
         return stop;
     }
 
@@ -213,7 +233,8 @@ private:
     RecordTableLoader& m_loader;
     bool m_utf8;
     unsigned char m_delimiter;
-    bool m_malformed = false;
+    bool m_malformed = false; // unused: the caller checked the encoding
+    QString m_problem;
     bool m_plain[0x100] = {};
 #ifdef __SSE2__
     __m128i m_delimiterBytes;

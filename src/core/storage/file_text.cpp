@@ -22,9 +22,6 @@ QString decodeFileText(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
 }
 
-namespace {
-
-// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
@@ -75,8 +72,6 @@ bool isValidUtf8(QByteArrayView bytes) {
     }
     return true;
 }
-
-} // namespace
 
 FileTextDecoder::FileTextDecoder(QByteArrayView wholeFile)
     : m_utf8(isValidUtf8(wholeFile)),

@@ -12,6 +12,8 @@ namespace norvane::storage {
 // Text files are written as UTF-8; a file that is not valid UTF-8 comes from the Windows program
 // and is read as Windows-1252.
 QString decodeFileText(const QByteArray& bytes);
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(QByteArrayView bytes);
 QByteArray encodeFileText(const QString& text);
 
 // Decodes a file's text piece by piece (line by line) into one reusable buffer, with the same

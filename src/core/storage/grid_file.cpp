@@ -3,6 +3,7 @@
 #include "storage/byte_text.h"
 #include "storage/file_text.h"
 #include "storage/grid_plain_lines.h"
+#include "storage/read_limits.h"
 #include "storage/record_table.h"
 #include "storage/record_table_loader.h"
 
@@ -141,11 +142,11 @@ bool nextLine(const QByteArray& bytes, qsizetype& pos, qsizetype end, QByteArray
     return true;
 }
 
-bool parseCount(QStringView text, int limit, int& value) {
+// A count of the first line; 0 when it is not a number.
+qint64 parseCount(QStringView text) {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
-    value = ok && v > 0 && v <= limit ? int(v) : 0;
-    return value > 0;
+    return ok ? v : 0;
 }
 
 } // namespace
@@ -204,16 +205,14 @@ IoResult WriteGridFile(const RecordTable& table, const QString& path) {
 
 IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
                        const QString& pathForMessages) {
-    // Far beyond any real table; a larger count means a damaged file, not a request for gigabytes.
-    constexpr int kMaxColumns = 0xFFFF; // a row keeps its cell count in one QChar
-    constexpr int kMaxRows = 1 << 24;
-    const qsizetype nul = bytes.indexOf('\0');
-    const qsizetype end = nul < 0 ? bytes.size() : nul;
+    const qsizetype end = nulPaddedTextEnd(bytes);
+    if (end < 0)
+        return unreadableFile(pathForMessages, textAfterNulReason());
     qsizetype pos = 0;
     QByteArrayView bytesLine;
     QStringView line;
     // Lines are decoded one at a time into one buffer: no decoded copy of the whole file.
-    FileTextDecoder decoder(bytes);
+    FileTextDecoder decoder(QByteArrayView(bytes).first(end));
     const auto corrupt = [&] {
         return IoResult::failure(QStringLiteral("File contains no data or corrupt file ") +
                                  pathForMessages);
@@ -221,21 +220,22 @@ IoResult readGridBytes(RecordTable& table, const QByteArray& bytes,
 
     // A file that holds bytes but nothing before its first NUL is damaged (a crash can leave a
     // file of zeros); reading it as an empty table would let the next save destroy it.
-    if (nul == 0)
+    if (end == 0 && !bytes.isEmpty())
         return corrupt();
-    table.beginBulkChange();
     if (nextLine(bytes, pos, end, bytesLine) && !bytesLine.isEmpty()) {
         line = decoder.decode(bytesLine);
         const qsizetype comma = line.indexOf(QLatin1Char(','));
-        int columns = 0, rows = 0;
-        parseCount(comma < 0 ? line : line.left(comma), kMaxColumns, columns);
-        if (comma >= 0)
-            parseCount(line.mid(comma + 1), kMaxRows, rows);
-        if (columns == 0 || rows == 0) {
-            table.endBulkChange();
+        const qint64 columns = parseCount(comma < 0 ? line : line.left(comma));
+        const qint64 rows = comma < 0 ? 0 : parseCount(line.mid(comma + 1));
+        if (columns <= 0 || rows <= 0)
             return corrupt();
-        }
-        table.setSize(columns, rows);
+        // A size no table reaches is a damaged header; believing it would cost gigabytes.
+        if (auto size = checkTableSize(columns, rows, pathForMessages); !size)
+            return size;
+        table.beginBulkChange();
+        table.setSize(int(columns), int(rows));
+    } else {
+        table.beginBulkChange();
     }
     const bool multiLine = table.isMultiLine();
     const int columns = table.columnCount();

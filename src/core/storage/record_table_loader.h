@@ -12,8 +12,9 @@ namespace norvane::storage {
 // Fast cell writes for the file readers, used inside beginBulkChange/endBulkChange: no signals,
 // and a row whose cells arrive in column order (every reader's usual case) is gathered straight
 // into the table's text arena, where it stays: one copy of each text and no allocation per row.
-// Cells for rows that already hold text are written one by one, so nothing the file does not
-// name is touched. finish() (or the destructor) stores the last gathered row.
+// A row that already holds text is gathered too and merged with its old cells once complete, so
+// nothing the file does not name is touched and a wide row costs no rebuild per cell. finish()
+// (or the destructor) stores the last gathered row.
 class RecordTableLoader {
 public:
     // Fills the table's cells; columns past the table's are ignored.
@@ -59,16 +60,18 @@ public:
 
     // Room for the text of `column` in `row`, at most `maxSize` units, so a reader can decode a
     // cell straight into the gathered row; commitCell() then says how much it wrote. Returns
-    // nullptr when the cell cannot be gathered (outside the table, or a row that already holds
-    // text): the reader then passes the text to setCell().
+    // nullptr when the cell lies outside the table.
     char16_t* cellBuffer(int column, int row, qsizetype maxSize) {
         if (!takes(column, row))
             return nullptr;
         if (row != m_row || column <= m_lastColumn) {
             finish();
-            if (!m_table.m_rows[row].data.isEmpty())
-                return nullptr;
+            m_old = m_table.m_rows[row].data;
             start(row);
+        }
+        if (!m_old.isEmpty()) {
+            m_named.resize(size_t(column), 0);
+            m_named.push_back(1);
         }
         m_ends.resize(size_t(column), quint32(m_size)); // columns skipped stay empty
         if (m_texts + m_size + maxSize > m_limit)
@@ -84,6 +87,8 @@ public:
     void finish() {
         if (m_row < 0)
             return;
+        if (!m_old.isEmpty())
+            merge();
         int count = int(m_ends.size());
         while (count > 0 && m_ends[count - 1] == (count == 1 ? 0 : m_ends[count - 2]))
             --count;
@@ -91,6 +96,8 @@ public:
             store(count);
         m_size = 0;
         m_ends.clear();
+        m_named.clear();
+        m_old.clear();
         m_row = -1;
         m_lastColumn = -1;
     }
@@ -104,11 +111,13 @@ private:
         return true;
     }
 
-    // A row's block is its cell count and cell ends, then its texts. Room for the ends of every
-    // column is kept in front of the texts; the ends are written there once the row is complete.
+    // A row's block is its cell count and cell ends, then its texts. Room for the ends is kept in
+    // front of the texts, as many as the row before had (rows are mostly alike); the ends are
+    // written there once the row is complete, the texts moved when the guess was wrong. Room for
+    // every column of the widest row would cost a wide first line's worth for every short row.
     void start(int row) {
         m_row = row;
-        m_header = 1 + 2 * qsizetype(std::max(m_table.m_columns, m_columnsSeen));
+        m_header = 1 + 2 * qsizetype(m_cellsGuess);
         place(m_header + 256);
     }
 
@@ -129,14 +138,15 @@ private:
 
     void store(int count) {
         const qsizetype header = 1 + 2 * qsizetype(count);
-        if (header > m_header) { // the table gained columns while the row was read
-            const qsizetype shift = header - m_header;
-            if (m_texts + m_size + shift > m_limit)
-                grow(m_size + shift);
-            std::memmove(m_texts + shift, m_texts, size_t(m_size) * sizeof(char16_t));
-            m_texts += shift;
+        if (header != m_header) {
+            if (header > m_header && m_texts + m_size + (header - m_header) > m_limit)
+                grow(m_size + (header - m_header));
+            char16_t* texts = m_texts - m_header + header;
+            std::memmove(texts, m_texts, size_t(m_size) * sizeof(char16_t));
+            m_texts = texts;
             m_header = header;
         }
+        m_cellsGuess = count;
         char16_t* p = m_texts - header;
         RecordTable::Row::writeHeader(p, m_ends.data(), count);
         m_table.m_rows[m_row].data =
@@ -144,10 +154,34 @@ private:
         m_arena.commit(m_texts + m_size);
     }
 
+    // The row's old cells where the file named none, the gathered ones elsewhere, stored as the
+    // row's own block; the arena's tail is left for the next row.
+    void merge() {
+        RecordTable::Row old{m_old};
+        const int count = std::max(int(m_ends.size()), old.storedCells());
+        std::vector<quint32> ends(static_cast<size_t>(count));
+        QString texts;
+        texts.reserve(m_size + old.texts().size());
+        for (int c = 0; c < count; ++c) {
+            if (size_t(c) < m_named.size() && m_named[size_t(c)])
+                texts += QStringView(m_texts + (c ? m_ends[size_t(c) - 1] : 0),
+                                     m_ends[size_t(c)] - (c ? m_ends[size_t(c) - 1] : 0));
+            else
+                texts += old.cellView(c);
+            ends[size_t(c)] = quint32(texts.size());
+        }
+        int last = count;
+        while (last > 0 && ends[size_t(last) - 1] == (last == 1 ? 0 : ends[size_t(last) - 2]))
+            --last;
+        m_table.m_rows[m_row].data = RecordTable::Row::build(texts, ends.data(), last);
+        m_ends.clear(); // nothing left to store from the arena
+    }
+
     RecordTable& m_table;
     TextArena& m_arena;
     const bool m_fixedColumns;
     int m_columnsSeen = 0;
+    int m_cellsGuess = 16; // cells of the last row stored
     int m_row = -1;
     int m_lastColumn = -1;
     qsizetype m_header = 0;      // units kept for the ends in front of the texts
@@ -155,6 +189,8 @@ private:
     char16_t* m_limit = nullptr; // end of the room the arena gave
     qsizetype m_size = 0;
     std::vector<quint32> m_ends;
+    QString m_old;             // the gathered row's text before the read, when it had any
+    std::vector<char> m_named; // which columns of such a row the file named
 };
 
 } // namespace norvane::storage

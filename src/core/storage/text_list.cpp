@@ -1,6 +1,7 @@
 #include "storage/text_list.h"
 
 #include "storage/file_text.h"
+#include "storage/read_limits.h"
 
 namespace norvane::storage {
 
@@ -27,7 +28,16 @@ IoResult ReadTextList(QStringList& lines, const QString& path) {
     QByteArray bytes;
     if (auto read = readFileBytes(path, bytes); !read)
         return read;
-    lines = splitFileLines(decodeFileText(bytes));
+    return readTextListBytes(lines, bytes, path);
+}
+
+IoResult readTextListBytes(QStringList& lines, const QByteArray& bytes, const QString& path) {
+    // The list ends at the first NUL; a file with more text after it is damaged, and reading it
+    // short would let the next save drop that text.
+    const qsizetype end = nulPaddedTextEnd(bytes);
+    if (end < 0)
+        return unreadableFile(path, textAfterNulReason());
+    lines = splitFileLines(decodeFileText(bytes.left(end)));
     return IoResult::success();
 }
 

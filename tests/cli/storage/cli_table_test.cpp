@@ -114,13 +114,18 @@ TEST_P(TableDumpError, PrintsTheMessageAndFails) {
         << run.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableDumpError,
-                         testing::Values(ErrorCase{"Missing", "none.dat", QByteArray(),
-                                                   "Cannot open file \"%1\". "},
-                                         ErrorCase{"ZeroRows", "z.dat", "3,0\r\n",
-                                                   "File contains no data or corrupt file %1"},
-                                         ErrorCase{"EmptyCsv", "e.csv", "", "File is empty"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableDumpError,
+    testing::Values(ErrorCase{"Missing", "none.dat", QByteArray(), "Cannot open file \"%1\". "},
+                    ErrorCase{"ZeroRows", "z.dat", "3,0\r\n",
+                              "File contains no data or corrupt file %1"},
+                    ErrorCase{"EmptyCsv", "e.csv", "", "File is empty"},
+                    // Once took half a gigabyte and never finished.
+                    ErrorCase{"HugeHeader", "h.dat", "65535,16777216\r\n0,0,x\r\n",
+                              "Cannot read file \"%1\". It has 65535 columns"},
+                    ErrorCase{"CsvTextAfterNul", "n.csv", QByteArray("a,b\r\n\0c,d\r\n", 11),
+                              "Cannot read file \"%1\". It holds text after"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, ConvertWritesEveryFormat) {
     const QString in = write("in.csv", "Title,Notes\r\n<b>x</b>,\"one\x0btwo\"\r\n");

@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"QuotedCommaAndDash", QStringList{"Smith, John", "1-2", "Bob", "3-4"}},
         std::pair{"SemicolonsInOneColumn", QStringList{"a;b", "c;d"}},
         std::pair{"UnicodeAndSpaces",
-                  QStringList{" lead", "trail ", QString::fromUtf8("Ærø"), "ü"}}),
+                  QStringList{" lead", "trail ", QString::fromUtf8("Ærø"), "ü"}},
+        std::pair{"FirstCellOpensWithByteOrderMark",
+                  QStringList{QString(QChar(0xFEFF)) + "a", "b", "c", "d"}}),
     [](const auto& info) { return std::string(info.param.first); });
 
 TEST(CsvFile, ImportedTableSurvivesGridFileRoundTrip) {
@@ -312,8 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvPartsCase{"QuotedLoneBreaks", repeatedLines("#,\"first\nsecond #\",\"a\rb\"\r\n", 300)},
         CsvPartsCase{"UnclosedQuotes", repeatedLines("#,\"open\nstill #,x\r\n", 300)},
         CsvPartsCase{"BareLineFeeds", repeatedLines("#,b #,c\n", 500)},
-        CsvPartsCase{"NulLate", repeatedLines("#,b,c\r\n", 300) + QByteArray(1, '\0') +
-                                    repeatedLines("#,after,nul\r\n", 300)},
+        CsvPartsCase{"NulPaddingLate", repeatedLines("#,b,c\r\n", 300) + QByteArray(3000, '\0')},
         CsvPartsCase{"NotUtf8Late", repeatedLines("#,caf\xc3\xa9,c\r\n", 300) + "x,caf\xe9,c\r\n" +
                                         repeatedLines("#,b,c\r\n", 50)},
         CsvPartsCase{"WiderRowsLate",
@@ -322,16 +323,74 @@ INSTANTIATE_TEST_SUITE_P(
                                                  "a,b\r\nc,d\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A row keeps its cell count in one unit: a line with more fields keeps the first 65,535 and the
-// rest of the file still reads as it should.
-TEST(CsvFile, LineWithTooManyFieldsKeepsWhatARowHolds) {
-    QByteArray line;
-    for (int k = 0; k < 70000; ++k)
-        line += (k ? "," : "") + QByteArray::number(k);
+// Files the reader cannot account for in full, or that no table could hold, are refused with a
+// message naming the file, so the caller keeps them aside instead of saving a shortened table.
+struct CsvUnreadableCase {
+    const char* name;
+    QByteArray file;
+    const char* reason;
+};
+
+class CsvUnreadable : public testing::TestWithParam<CsvUnreadableCase> {};
+
+QByteArray fields(int count, const QByteArray& text = {}) {
+    QByteArray out = text;
+    for (int k = 1; k < count; ++k)
+        out += ',' + text;
+    return out;
+}
+
+TEST_P(CsvUnreadable, IsRefusedNamingTheFile) {
+    ScratchFolder dir;
     RecordTable table;
-    ASSERT_TRUE(readCsvBytes(table, line + "\r\nnext\r\n"));
-    EXPECT_EQ(table.columnCount(), 65535);
-    EXPECT_EQ(table.cell(65534, 0), "65534");
+    const QString path = dir.write("Budget.csv", GetParam().file);
+    for (int parts : {1, 3}) {
+        const IoResult read = readCsvBytesInParts(table, dir.read("Budget.csv"), parts, path);
+        ASSERT_FALSE(read.ok) << parts;
+        EXPECT_TRUE(read.message.startsWith("Cannot read file \"" + path + "\""))
+            << read.message.toStdString();
+        EXPECT_TRUE(read.message.contains(GetParam().reason)) << read.message.toStdString();
+    }
+    EXPECT_FALSE(ReadCsvFile(table, path).ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvUnreadable,
+    testing::Values(CsvUnreadableCase{"TextAfterNul",
+                                      repeatedLines("#,b,c\r\n", 200) + QByteArray(512, '\0') +
+                                          repeatedLines("#,b,c\r\n", 200),
+                                      "after a NUL byte"},
+                    CsvUnreadableCase{"TextAfterNulPadding", QByteArray("a,b\r\n\0\0\0x", 9),
+                                      "after a NUL byte"},
+                    CsvUnreadableCase{"TooManyColumns", fields(16385) + "\r\na,b\r\n",
+                                      "more than 16384 columns"},
+                    CsvUnreadableCase{"WideFirstLineOverManyRows",
+                                      fields(9000, "x") + "\r\n" + repeatedLines("#\r\n", 8000),
+                                      "9000 columns of 8001 rows"},
+                    CsvUnreadableCase{"TooManyRows", QByteArray(1048577, '\n'), "1048577 rows"},
+                    CsvUnreadableCase{"CellTooLong",
+                                      "a,b\r\nx," + QByteArray((16 << 20) + 1, 'y') + "\r\n",
+                                      "column 1 of row 1 is longer than 16 MB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvFile, WidestRowThatATableHoldsIsRead) {
+    RecordTable table;
+    ASSERT_TRUE(readCsvBytes(table, fields(16384, "x") + "\r\nnext\r\n"));
+    EXPECT_EQ(table.columnCount(), 16384);
+    EXPECT_EQ(table.cell(16383, 0), "x");
     EXPECT_EQ(table.cell(0, 1), "next");
-    EXPECT_EQ(table.cell(1, 1), "");
+}
+
+// A file that is not UTF-8 is read as Windows-1252, also into rows that held text before: the
+// fields named replace theirs, the cells right of a line's last field stay.
+TEST(CsvFile, WideWindowsRowsReplaceOnlyTheCellsTheyName) {
+    RecordTable table(3, 2);
+    table.setRowCells(0, {"Caption", "B", "C"});
+    table.setRowCells(1, {"old", "old", "kept"});
+    const QByteArray wide = fields(3000, "caf\xe9");
+    ASSERT_TRUE(readCsvBytes(table, wide + "\r\nna\xefve,x\r\n"));
+    EXPECT_EQ(table.columnCount(), 3000);
+    EXPECT_EQ(table.cell(0, 0), QString::fromUtf8("café"));
+    EXPECT_EQ(table.cell(2999, 0), QString::fromUtf8("café"));
+    EXPECT_EQ(table.rowCells(1).mid(0, 3), QStringList({QString::fromUtf8("naïve"), "x", "kept"}));
 }

@@ -46,6 +46,44 @@ TEST(GridFile, FileOfZerosIsCorruptNotEmpty) {
     EXPECT_EQ(failed.message, "File contains no data or corrupt file " + zeros);
 }
 
+// Files the reader cannot account for in full (text after a NUL: a zeroed block in the middle)
+// or whose first line declares a size no table has are refused naming the file, and the table is
+// left as it was, so the caller keeps the file aside instead of saving a shortened table over it.
+struct GridUnreadableCase {
+    const char* name;
+    QByteArray file;
+    const char* reason;
+};
+
+class GridUnreadable : public testing::TestWithParam<GridUnreadableCase> {};
+
+TEST_P(GridUnreadable, IsRefusedAndTheTableKept) {
+    ScratchFolder dir;
+    RecordTable table(2, 2);
+    table.setCell(1, 1, "old");
+    const QString path = dir.write("Mail.dat", GetParam().file);
+    const IoResult failed = ReadGridFile(table, path);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.message.startsWith("Cannot read file \"" + path + "\""))
+        << failed.message.toStdString();
+    EXPECT_TRUE(failed.message.contains(GetParam().reason)) << failed.message.toStdString();
+    EXPECT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(tableCells(table), QStringList({"", "", "", "old"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridUnreadable,
+    testing::Values(
+        GridUnreadableCase{"ZeroedBlockInTheMiddle",
+                           QByteArray("2,3\r\n0,1,x\r\n") + QByteArray(512, '\0') + "0,2,y\r\n",
+                           "after a NUL byte"},
+        GridUnreadableCase{"HugeHeaderInATinyFile", "65535,16777216\r\n0,0,x\r\n",
+                           "65535 columns; a table holds at most 16384"},
+        GridUnreadableCase{"TooManyRows", "1,1048577\r\n", "1048577 rows"},
+        GridUnreadableCase{"TooManyCells", "16384,4097\r\n", "16384 columns of 4097 rows"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GridFile, MissingFileNamesPathAndReason) {
     ScratchFolder dir;
     RecordTable table;
@@ -124,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      2,
                      {"Caption", "y", "x", "old"}},
-        GridReadCase{"StopsAtNul",
-                     QByteArray("2,2\r\n0,1,x\r\n", 12) + QByteArray(1, '\0') + "1,0,y\r\n",
+        GridReadCase{"NulPaddingEndsTheText",
+                     QByteArray("2,2\r\n0,1,x\r\n", 12) + QByteArray(600, '\0'),
                      false,
                      2,
                      2,

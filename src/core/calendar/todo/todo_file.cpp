@@ -1,6 +1,7 @@
 #include "calendar/todo/todo_file.h"
 
 #include "storage/file_text.h"
+#include "storage/read_limits.h"
 #include "storage/text_list.h"
 
 #include <QDir>
@@ -32,6 +33,11 @@ enum Tag : quint8 {
 };
 
 constexpr int maxFieldBytes = 0xFFFF;
+// Far more items than any list is given by hand; a larger count is a damaged file.
+constexpr qint32 mostItems = 1000000;
+// An item is at least its field count, a field at least its tag and length.
+constexpr qsizetype leastItemBytes = 4;
+constexpr qsizetype leastFieldBytes = 3;
 
 class Writer {
 public:
@@ -124,6 +130,8 @@ public:
         return v;
     }
     bool atEnd() const { return m_at >= m_bytes.size(); }
+    qsizetype remaining() const { return m_bytes.size() - m_at; }
+    qsizetype position() const { return m_at; }
 
 private:
     const QByteArray& m_bytes;
@@ -181,6 +189,13 @@ storage::IoResult decodeTodoItems(const QByteArray& bytes, TodoItems& items, con
     if (*count < 0)
         return storage::IoResult::failure(
             damagedMessage(path, QStringLiteral("item count %1").arg(*count)));
+    if (*count > mostItems)
+        return storage::IoResult::failure(
+            damagedMessage(path, QStringLiteral("item count %1, more than the %2 a list holds")
+                                     .arg(*count)
+                                     .arg(mostItems)));
+    if (*count > in.remaining() / leastItemBytes)
+        return storage::IoResult::failure(truncatedMessage(path));
 
     TodoItems read;
     for (qint32 i = 0; i < *count; ++i) {
@@ -190,6 +205,8 @@ storage::IoResult decodeTodoItems(const QByteArray& bytes, TodoItems& items, con
         if (*fieldCount < 0)
             return storage::IoResult::failure(damagedMessage(
                 path, QStringLiteral("item %1 has field count %2").arg(i + 1).arg(*fieldCount)));
+        if (*fieldCount > in.remaining() / leastFieldBytes)
+            return storage::IoResult::failure(truncatedMessage(path));
         TodoItem item;
         // Raw bytes of the text tags; a tag that repeats directly continues its text.
         QByteArray texts[Category + 1];
@@ -276,6 +293,12 @@ storage::IoResult decodeTodoItems(const QByteArray& bytes, TodoItems& items, con
         item.category = storage::decodeFileText(texts[Category]);
         read.append(std::move(item));
     }
+    // Bytes after the last item would be lost at the next save (an item count written too low):
+    // only NUL padding may follow.
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(in.position());
+    if (storage::nulPaddedTextEnd(rest) != 0)
+        return storage::IoResult::failure(
+            damagedMessage(path, QStringLiteral("%1 bytes after its last item").arg(rest.size())));
     items = std::move(read);
     return storage::IoResult::success();
 }

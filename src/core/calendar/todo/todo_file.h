@@ -17,8 +17,9 @@ using TodoItems = QVector<TodoItem>;
 // of the same tag, one after the other, each up to 65,535 bytes, and reading joins a text tag
 // that repeats directly. Files whose texts fit are written exactly as before (15 fields).
 QByteArray encodeTodoItems(const TodoItems& items);
-// `path` only names the file in messages. A file that ends early or declares a negative count is
-// refused: `items` is left empty and nothing of the file is guessed.
+// `path` only names the file in messages. A file that ends early, declares a negative count or
+// more items than its bytes can hold, or has bytes after its last item (other than NUL padding) is
+// refused: `items` is left empty and nothing of the file is guessed, so it is never saved over.
 storage::IoResult decodeTodoItems(const QByteArray& bytes, TodoItems& items, const QString& path);
 
 // Reading empties the list first; an empty file is an empty list.

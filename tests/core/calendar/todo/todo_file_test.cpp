@@ -191,8 +191,24 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"text_runs_past_end", Bytes().i32(1).i32(1).field(11, 500).raw("abc").b},
         std::pair{"unknown_runs_past_end", Bytes().i32(1).i32(1).field(77, 9).raw("ab").b},
         std::pair{"negative_item_count", Bytes().i32(-1).b},
-        std::pair{"negative_field_count", Bytes().i32(1).i32(-5).b}),
+        std::pair{"negative_field_count", Bytes().i32(1).i32(-5).b},
+        // The count says one item but two follow: the second would be lost at the next save.
+        std::pair{"count_lower_than_items", QByteArray(validFile()).replace(0, 1, "\x01")},
+        std::pair{"bytes_after_last_item", validFile() + "x"},
+        std::pair{"text_after_nul_padding", validFile() + QByteArray(16, '\0') + "x"},
+        std::pair{"count_beyond_the_data", Bytes().i32(0x7fffffff).i32(0).b},
+        std::pair{"field_count_beyond_the_data", Bytes().i32(1).i32(0x10000000).b},
+        std::pair{"count_past_any_list", Bytes().i32(1000001).b + QByteArray(4000004, '\0')}),
     [](const auto& info) { return std::string(info.param.first); });
+
+// Zeros after the data (or a file of zeros) are padding, not items.
+TEST(TodoFileRead, NulPaddingAfterTheItemsIsTolerated) {
+    TodoItems items;
+    ASSERT_TRUE(decodeTodoItems(validFile() + QByteArray(512, '\0'), items, "x.dat"));
+    EXPECT_EQ(items.size(), 2);
+    ASSERT_TRUE(decodeTodoItems(QByteArray(512, '\0'), items, "x.dat"));
+    EXPECT_TRUE(items.isEmpty());
+}
 
 TEST(TodoFileLongText, ComesBackWholeAndShortTextsStayAsBefore) {
     QString longSubject(70000, QLatin1Char('s'));
