@@ -31,10 +31,25 @@ struct BurnJob {
     burn::burn_write_opts* opts = nullptr;
     bool consumed = false;
 
+    void waitForFifoInput() const {
+        int size = 0, freeBytes = 0;
+        char* text = nullptr;
+        for (int waited = 0; waited < 10000; waited += 10) {
+            const int status = burn::burn_fifo_inquire_status(fifo, &size, &freeBytes, &text);
+            if (status < 0 || (status & 3) != 1)
+                return;
+            QThread::msleep(10);
+        }
+    }
+
     ~BurnJob() {
-        // libisofs' writer thread runs until its output is read to the end or cancelled.
+        // libisofs' writer thread runs until its output is read to the end or cancelled, and the
+        // fifo's thread until its input ends; libburn counts the fifo thread as a drive
+        // operation and refuses the next scan while it lives.
         if (image && !consumed && image->cancel)
             image->cancel(image);
+        if (fifo && !consumed)
+            waitForFifoInput();
         if (opts)
             burn::burn_write_opts_free(opts);
         if (disc)
@@ -125,8 +140,14 @@ QVector<DriveInfo> DiscBurner::listDrives(QString* error) {
     burn::burn_drive_info* infos = nullptr;
     unsigned int count = 0;
     int ret;
-    while ((ret = burn::burn_drive_scan(&infos, &count)) == 0)
-        QThread::msleep(10);
+    // A thread of a burn that just ended may still be winding down; give it a moment.
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        while ((ret = burn::burn_drive_scan(&infos, &count)) == 0)
+            QThread::msleep(10);
+        if (ret > 0)
+            break;
+        QThread::msleep(100);
+    }
     if (ret < 0) {
         if (error)
             *error = BurnLibrary::takeMessage(QStringLiteral("The recorders cannot be listed."));
@@ -169,9 +190,14 @@ BurnResult DiscBurner::write(const WriteRequest& request, const BurnProgressSink
     if (!setUpJob(grab.drive(), builder, request.finalize, job, &error))
         return BurnResult::failed(error);
     burn::burn_disc_write(job.opts, job.disc);
-    const bool cancelled = DriveFollower(grab.drive(), sink).followUntilIdle(&m_cancel);
-    if (cancelled)
+    DriveFollower follower(grab.drive(), sink);
+    if (follower.followUntilIdle(&m_cancel))
         return BurnResult::cancelled();
+    // A job libburn refused to start leaves the drive idle and "wrote well" true, with the
+    // reason in the message queue.
+    const QString refused = follower.sawWork() ? QString() : BurnLibrary::takeMessage({});
+    if (!refused.isEmpty())
+        return BurnResult::failed(refused);
     if (!burn::burn_drive_wrote_well(grab.drive()))
         return BurnResult::failed(BurnLibrary::takeMessage(QStringLiteral("Writing the disc failed.")));
     job.consumed = true;
@@ -202,7 +228,7 @@ BurnResult DiscBurner::blank(const BlankRequest& request, const BurnProgressSink
     } else {
         norvane_isoburn_erase(drive, request.full ? 0 : 1);
         DriveFollower(burnDrive, sink).followUntilIdle(nullptr);
-        if (!burn::burn_drive_wrote_well(burnDrive))
+        if (!burn::burn_drive_wrote_well(burnDrive) || !BurnLibrary::takeMessage({}).isEmpty())
             result = BurnResult::failed(
                 BurnLibrary::takeMessage(QStringLiteral("Erasing the disc failed.")));
     }

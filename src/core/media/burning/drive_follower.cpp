@@ -63,6 +63,7 @@ bool DriveFollower::followUntilIdle(const CancelFlag* cancel) {
     burn::burn_progress progress{};
     // The job's thread may not have left the idle state yet when we first look.
     while (burn::burn_drive_get_status(m_drive, nullptr) == burn::BURN_DRIVE_SPAWNING) {
+        m_sawWork = true;
         report(actionText(burn::BURN_DRIVE_SPAWNING), int(clock.elapsed() / 1000), 0);
         QThread::msleep(kPollMilliseconds / 2);
     }
@@ -70,6 +71,7 @@ bool DriveFollower::followUntilIdle(const CancelFlag* cancel) {
         const burn::burn_drive_status status = burn::burn_drive_get_status(m_drive, &progress);
         if (status == burn::BURN_DRIVE_IDLE)
             break;
+        m_sawWork = true;
         if (cancel && cancel->load() && !cancelled) {
             burn::burn_drive_cancel(m_drive);
             cancelled = true;

@@ -16,6 +16,8 @@ public:
 
     // Returns when the drive is idle again; true when the cancel flag stopped the job.
     bool followUntilIdle(const CancelFlag* cancel);
+    // False when the drive never left the idle state: libburn refused to start the job.
+    bool sawWork() const { return m_sawWork; }
 
 private:
     void report(const QString& status, int elapsed, int estimated);
@@ -23,6 +25,7 @@ private:
     burn::burn_drive* m_drive;
     const BurnProgressSink& m_sink;
     BurnProgress m_last;
+    bool m_sawWork = false;
 };
 
 } // namespace norvane::media
