@@ -87,6 +87,17 @@ bool mediaUsable(burn::burn_drive* drive, bool* appendable, QString* error) {
     }
 }
 
+// Overwritable media (DVD+RW, DVD-RAM, file-backed drives) have no sessions to close: they stay
+// writable whatever the choice, and libburn refuses multi-session mode on them.
+bool canStayAppendable(burn::burn_drive* drive) {
+    burn::burn_multi_caps* caps = nullptr;
+    if (burn::burn_disc_get_multi_caps(drive, burn::BURN_WRITE_NONE, &caps, 0) < 0 || !caps)
+        return false;
+    const bool multi = caps->multi_session != 0;
+    burn::burn_disc_free_multi_caps(&caps);
+    return multi;
+}
+
 // Sets up the write of the image prepared by `builder` onto the disc in `drive`.
 bool setUpJob(burn::burn_drive* drive, IsoImageBuilder& builder, bool finalize, BurnJob& job,
               QString* error) {
@@ -94,7 +105,7 @@ bool setUpJob(burn::burn_drive* drive, IsoImageBuilder& builder, bool finalize, 
     if (!mediaUsable(drive, &appendable, error))
         return false;
     job.opts = burn::burn_write_opts_new(drive);
-    burn::burn_write_opts_set_multi(job.opts, finalize ? 0 : 1);
+    burn::burn_write_opts_set_multi(job.opts, !finalize && canStayAppendable(drive) ? 1 : 0);
     burn::burn_write_opts_set_underrun_proof(job.opts, 1);
     int startBlock = 0;
     if (appendable) {
