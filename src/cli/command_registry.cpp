@@ -10,6 +10,7 @@ int runExpensesCommand(const CommandInput& input);
 int runPasswordCommand(const CommandInput& input);
 int runMailCommand(const CommandInput& input);
 int runTodoCommand(const CommandInput& input);
+int runBurnCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -20,6 +21,7 @@ const QVector<CommandGroup>& commandGroups() {
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
+        {"burn", "list recorders, burn a folder or a file to disc, erase a disc", runBurnCommand},
         {"datafolder", "show or fill the data folder with the starting content",
          runDataFolderCommand},
     };

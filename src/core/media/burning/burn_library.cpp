@@ -3,7 +3,6 @@
 #include "media/burning/isoburn_glue.h"
 
 #include <libburn/libburn.h>
-
 #include <mutex>
 
 namespace norvane::media {
@@ -43,7 +42,8 @@ QString BurnLibrary::takeMessage(const QString& fallback) {
     char severity[80];
     QString best;
     int bestRank = -1;
-    while (burn::burn_msgs_obtain(const_cast<char*>("SORRY"), &code, text, &osErrno, severity) > 0) {
+    while (burn::burn_msgs_obtain(const_cast<char*>("SORRY"), &code, text, &osErrno, severity) >
+           0) {
         int rank = 0;
         burn::burn_text_to_sev(severity, &rank, 0);
         if (rank > bestRank) {

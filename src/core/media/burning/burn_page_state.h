@@ -6,21 +6,22 @@ namespace norvane::media {
 
 // Which of the burn page's controls are enabled and shown.
 struct BurnControls {
-    bool recorderEnabled = true;    // ComboBoxRecorder
-    bool sourceEnabled = true;      // EditSourceTree
-    bool loadVideoEnabled = true;   // Burn_Go
-    bool volumeEnabled = true;      // EditVolumeName
-    bool checkBoxesEnabled = true;  // CheckBoxFinalize, CheckBoxFullErase
-    bool progressVisible = false;   // ProgressBar, LabelStatus, LabelTime
-    bool burnVisible = true;        // Burn_1 "&Burn Disk"
-    bool eraseVisible = true;       // Burn_2 "&Erase"
-    bool cancelVisible = false;     // Burn_3 "&Cancel"
+    bool recorderEnabled = true;   // ComboBoxRecorder
+    bool sourceEnabled = true;     // EditSourceTree
+    bool loadVideoEnabled = true;  // Burn_Go
+    bool volumeEnabled = true;     // EditVolumeName
+    bool checkBoxesEnabled = true; // CheckBoxFinalize, CheckBoxFullErase
+    bool progressVisible = false;  // ProgressBar, LabelStatus, LabelTime
+    bool burnVisible = true;       // Burn_1 "&Burn Disk"
+    bool eraseVisible = true;      // Burn_2 "&Erase"
+    bool cancelVisible = false;    // Burn_3 "&Cancel"
 
     bool operator==(const BurnControls&) const = default;
 };
 
 // The logic of the burn page without its widgets: the rule that enables "&Burn Disk", the busy
-// state while a burn or an erase runs, and the texts of the status line, time line and progress bar.
+// state while a burn or an erase runs, and the texts of the status line, time line and progress
+// bar.
 class BurnPageState {
 public:
     enum class Job { None, Burning, Erasing };

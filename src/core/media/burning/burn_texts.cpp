@@ -7,8 +7,9 @@ namespace norvane::media {
 QString writerActionText(int action) {
     // "Intializing" is the status line's own spelling.
     static const std::array<const char*, 8> texts = {
-        "Validating media", "Formatting media", "Intializing hardware", "Calibrating power",
-        "Writing data",     "Finalization",     "Completed",            "Verifying"};
+        "Validating media",  "Formatting media", "Intializing hardware",
+        "Calibrating power", "Writing data",     "Finalization",
+        "Completed",         "Verifying"};
     if (action < 0 || action >= int(texts.size()))
         return {};
     return QString::fromLatin1(texts[size_t(action)]);

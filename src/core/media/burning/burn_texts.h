@@ -8,7 +8,7 @@ namespace norvane::media {
 namespace burn_text {
 inline constexpr const char* preparing = "Preparing to Burn DVD";
 inline constexpr const char* erasing = "Erasing Media";
-inline constexpr const char* importing = "Importing ";    // followed by the file's name
+inline constexpr const char* importing = "Importing ";            // followed by the file's name
 inline constexpr const char* preparingImage = "Preparing image "; // followed by the file's name
 inline constexpr const char* done = "Burning Done";
 } // namespace burn_text

@@ -2,7 +2,6 @@
 
 #include <QMetaType>
 #include <QString>
-
 #include <atomic>
 #include <functional>
 
@@ -30,7 +29,9 @@ struct BurnResult {
     bool ok() const { return outcome == Outcome::Done; }
     static BurnResult done(QString text = {}) { return {Outcome::Done, std::move(text)}; }
     static BurnResult failed(QString text) { return {Outcome::Failed, std::move(text)}; }
-    static BurnResult cancelled() { return {Outcome::Cancelled, QStringLiteral("Burning cancelled")}; }
+    static BurnResult cancelled() {
+        return {Outcome::Cancelled, QStringLiteral("Burning cancelled")};
+    }
 };
 
 // A burn: the drive's address, the folder or single file to put on the disc, the volume name.

@@ -4,12 +4,11 @@
 #include "media/burning/burn_texts.h"
 #include "media/burning/drive_follower.h"
 #include "media/burning/drive_grab.h"
-#include "media/burning/isoburn_glue.h"
 #include "media/burning/iso_image_builder.h"
+#include "media/burning/isoburn_glue.h"
 
 #include <QMutexLocker>
 #include <QThread>
-
 #include <libburn/libburn.h>
 
 namespace norvane::media {
@@ -82,7 +81,8 @@ bool mediaUsable(burn::burn_drive* drive, bool* appendable, QString* error) {
         *error = QStringLiteral("The disc is full or closed; erase it first.");
         return false;
     default:
-        *error = BurnLibrary::takeMessage(QStringLiteral("The disc in the drive cannot be written."));
+        *error =
+            BurnLibrary::takeMessage(QStringLiteral("The disc in the drive cannot be written."));
         return false;
     }
 }
@@ -116,7 +116,8 @@ bool setUpJob(burn::burn_drive* drive, IsoImageBuilder& builder, bool finalize, 
     job.image = reinterpret_cast<burn::burn_source*>(builder.startWriting(startBlock, error));
     if (!job.image)
         return false;
-    job.fifo = burn::burn_fifo_source_new(job.image, 2048, 4096, 0); // 8 MiB between the two threads
+    job.fifo =
+        burn::burn_fifo_source_new(job.image, 2048, 4096, 0); // 8 MiB between the two threads
     job.track = burn::burn_track_create();
     burn::burn_track_define_data(job.track, 0, 0, 1, BURN_MODE1);
     if (burn::burn_track_set_source(job.track, job.fifo) != burn::BURN_SOURCE_OK) {
@@ -210,7 +211,8 @@ BurnResult DiscBurner::write(const WriteRequest& request, const BurnProgressSink
     if (!refused.isEmpty())
         return BurnResult::failed(refused);
     if (!burn::burn_drive_wrote_well(grab.drive()))
-        return BurnResult::failed(BurnLibrary::takeMessage(QStringLiteral("Writing the disc failed.")));
+        return BurnResult::failed(
+            BurnLibrary::takeMessage(QStringLiteral("Writing the disc failed.")));
     job.consumed = true;
     say(sink, writerActionText(int(WriterAction::Completed)));
     grab.ejectOnRelease();

@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-
 #include <libburn/libburn.h>
 
 namespace norvane::media {

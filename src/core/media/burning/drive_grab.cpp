@@ -22,7 +22,8 @@ bool DriveGrab::grab(const QString& address, QString* error) {
         if (m_infos)
             burn::burn_drive_info_free(m_infos);
         m_infos = nullptr;
-        *error = BurnLibrary::takeMessage(QStringLiteral("The recorder %1 cannot be used.").arg(address));
+        *error = BurnLibrary::takeMessage(
+            QStringLiteral("The recorder %1 cannot be used.").arg(address));
         return false;
     }
     m_drive = m_infos[0].drive;

@@ -5,7 +5,6 @@
 #include "media/burning/volume_name.h"
 
 #include <QFileInfo>
-
 #include <cstdint>
 #include <cstdlib>
 #include <libisofs/libisofs.h>

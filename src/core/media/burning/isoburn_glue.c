@@ -1,12 +1,11 @@
 #include "isoburn_glue.h"
 
+#include <libburn/libburn.h>
+#include <libisoburn/libisoburn.h>
+#include <libisofs/libisofs.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
-
-#include <libburn/libburn.h>
-#include <libisofs/libisofs.h>
-#include <libisoburn/libisoburn.h>
 
 int norvane_burn_libraries_start(char message[1024]) {
     message[0] = 0;
@@ -14,7 +13,8 @@ int norvane_burn_libraries_start(char message[1024]) {
         return 0;
     if (!isoburn_is_compatible(isoburn_header_version_major, isoburn_header_version_minor,
                                isoburn_header_version_micro, 0)) {
-        snprintf(message, 1024, "The installed libisoburn is older than the one this program needs.");
+        snprintf(message, 1024,
+                 "The installed libisoburn is older than the one this program needs.");
         return 0;
     }
     /* One queue for all three libraries; we read it after a failure and print nothing ourselves. */

@@ -29,8 +29,7 @@ TEST_P(BurnLogTest, AddTitleAppendsAndSaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Logs, BurnLogTest,
-    ::testing::Values(LogCase{"empty", {}, {"Alien"}},
-                      LogCase{"oneEmptyLine", {""}, {"Alien"}},
+    ::testing::Values(LogCase{"empty", {}, {"Alien"}}, LogCase{"oneEmptyLine", {""}, {"Alien"}},
                       LogCase{"titles", {"Heat", "Ran"}, {"Heat", "Ran", "Alien"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,8 +6,8 @@
 using namespace norvane::media;
 
 TEST(BurnTexts, WriterActionsAreNumberedAsTheStatusLineKnowsThem) {
-    const QStringList expected = {"Validating media", "Formatting media", "Intializing hardware",
-                                  "Calibrating power", "Writing data",    "Finalization",
+    const QStringList expected = {"Validating media",  "Formatting media", "Intializing hardware",
+                                  "Calibrating power", "Writing data",     "Finalization",
                                   "Completed",         "Verifying"};
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(writerActionText(i), expected[i]) << i;
@@ -34,13 +34,12 @@ TEST_P(VolumeIdTest, ShowsWhatTheDiscWillCarry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, VolumeIdTest,
-    ::testing::Values(
-        VolumeCase{"plain", "My Movies", "My Movies"},
-        VolumeCase{"empty", "", ""},
-        VolumeCase{"exactly32", QString(32, 'a'), QString(32, 'a')},
-        VolumeCase{"cut", "Summer holiday in Zurich and Geneva 2026", "Summer holiday in Zurich and Gen"},
-        VolumeCase{"accents", QString::fromUtf8("Zürich"), "Z_rich"},
-        // One character outside the BMP is one "_", not two.
-        VolumeCase{"emoji", QString::fromUtf8("Film 🎬 night"), "Film _ night"},
-        VolumeCase{"control", "a\tb", "a_b"}),
+    ::testing::Values(VolumeCase{"plain", "My Movies", "My Movies"}, VolumeCase{"empty", "", ""},
+                      VolumeCase{"exactly32", QString(32, 'a'), QString(32, 'a')},
+                      VolumeCase{"cut", "Summer holiday in Zurich and Geneva 2026",
+                                 "Summer holiday in Zurich and Gen"},
+                      VolumeCase{"accents", QString::fromUtf8("Zürich"), "Z_rich"},
+                      // One character outside the BMP is one "_", not two.
+                      VolumeCase{"emoji", QString::fromUtf8("Film 🎬 night"), "Film _ night"},
+                      VolumeCase{"control", "a\tb", "a_b"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -53,8 +53,8 @@ protected:
         // Nested folders, a name beyond ASCII, an empty file, and files of a few sectors.
         ASSERT_TRUE(writeFile(m_source + "/movie.mpg", noiseBytes(3 * 1024 * 1024 + 17, 1)));
         ASSERT_TRUE(writeFile(m_source + "/Extras/Making of.txt", "behind the scenes\n"));
-        ASSERT_TRUE(writeFile(m_source + "/Extras/Bühne/Ärger über Öl – 東京.txt",
-                              noiseBytes(5000, 2)));
+        ASSERT_TRUE(
+            writeFile(m_source + "/Extras/Bühne/Ärger über Öl – 東京.txt", noiseBytes(5000, 2)));
         ASSERT_TRUE(writeFile(m_source + "/Extras/Bühne/deep/er/empty.dat", {}));
         ASSERT_TRUE(writeFile(m_source + "/.hidden", "dot file"));
     }
@@ -161,8 +161,7 @@ TEST_P(CancelTest, CancelLeavesTheDriveFree) {
     EXPECT_TRUE(burner.write(request("cancel.iso", m_source, "Again"), {}).ok());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, CancelTest,
-                         ::testing::Values("Importing ", "Preparing image "));
+INSTANTIATE_TEST_SUITE_P(Phases, CancelTest, ::testing::Values("Importing ", "Preparing image "));
 
 TEST_F(DiscBurnerTest, CancelWhileWritingStopsTheWriterAndFreesTheDrive) {
     ASSERT_TRUE(writeFile(m_source + "/big.vob", noiseBytes(48 * 1024 * 1024, 3)));
@@ -175,7 +174,8 @@ TEST_F(DiscBurnerTest, CancelWhileWritingStopsTheWriterAndFreesTheDrive) {
     const BurnResult result =
         burner.write(request("written.iso", m_source, "Cancel"), recorder.sink());
     EXPECT_EQ(result.outcome, BurnResult::Outcome::Cancelled) << qPrintable(result.message);
-    EXPECT_FALSE(recorder.statuses.contains("Completed")) << qPrintable(recorder.statuses.join('|'));
+    EXPECT_FALSE(recorder.statuses.contains("Completed"))
+        << qPrintable(recorder.statuses.join('|'));
     EXPECT_LT(QFileInfo(m_dir.filePath("written.iso")).size(), 48 * 1024 * 1024);
     DriveGrab again;
     QString error;

@@ -11,7 +11,8 @@
 namespace norvane::test {
 
 // Runs a reader of ISO images (xorriso, isoinfo) with UTF-8 file names; returns its output.
-inline QString runIsoTool(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+inline QString runIsoTool(const QString& program, const QStringList& args,
+                          int* exitCode = nullptr) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -35,7 +36,8 @@ inline QString isoVolumeIdOf(const QString& image) {
 // Relative path → "size sha256" of every file below `root`.
 inline QMap<QString, QString> treeDigest(const QString& root) {
     QMap<QString, QString> digest;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QByteArray bytes = fileBytes(path);
