@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <cstdint>
 #include <cstdlib>
-#include <libisofs/libisofs.h>
+#include <libisofs/libisofs.h> // needs <cstdint> first
 #include <sys/stat.h>
 #include <unistd.h>
 

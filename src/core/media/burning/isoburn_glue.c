@@ -1,11 +1,14 @@
 #include "isoburn_glue.h"
 
-#include <libburn/libburn.h>
-#include <libisoburn/libisoburn.h>
-#include <libisofs/libisofs.h>
 #include <stdint.h>
 #include <stdio.h>
-#include <string.h>
+
+// The libraries' headers need the fixed-width types first, and libisoburn's needs the other two.
+// clang-format off
+#include <libburn/libburn.h>
+#include <libisofs/libisofs.h>
+#include <libisoburn/libisoburn.h>
+// clang-format on
 
 int norvane_burn_libraries_start(char message[1024]) {
     message[0] = 0;
