@@ -2,6 +2,7 @@
 
 #include "media/burning/isoburn_glue.h"
 
+#include <QThread>
 #include <libburn/libburn.h>
 #include <mutex>
 
@@ -52,6 +53,28 @@ QString BurnLibrary::takeMessage(const QString& fallback) {
         }
     }
     return best.isEmpty() ? fallback : best;
+}
+
+void BurnLibrary::waitUntilIdle() {
+    // A scan limited to an address no drive has finds nothing and touches no real drive, but
+    // libburn refuses it while one of its job threads runs: that refusal is the only sign of them.
+    static char nowhere[] = "/dev/norvane-organizer-no-drive";
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        burn::burn_drive_clear_whitelist();
+        burn::burn_drive_add_whitelist(nowhere);
+        burn::burn_drive_info* infos = nullptr;
+        unsigned int count = 0;
+        int ret;
+        while ((ret = burn::burn_drive_scan(&infos, &count)) == 0)
+            QThread::msleep(10);
+        if (ret > 0 && infos)
+            burn::burn_drive_info_free(infos);
+        burn::burn_drive_clear_whitelist();
+        if (ret > 0)
+            break;
+        QThread::msleep(100);
+    }
+    clearMessages();
 }
 
 } // namespace norvane::media

@@ -15,8 +15,12 @@ public:
     static QMutex& driveMutex();
     // Drops messages left from an earlier operation.
     static void clearMessages();
-    // The most severe message queued since clearMessages(), or `fallback` when there is none.
+    // The most severe message queued since clearMessages(), or `fallback` when there is none;
     static QString takeMessage(const QString& fallback);
+    // Waits (at most a few seconds) until libburn has no job thread left: the thread of a
+    // cancelled burn outlives the drive's idle state for a moment, and libburn refuses every new
+    // scan or burn meanwhile. Call with driveMutex() held.
+    static void waitUntilIdle();
 };
 
 } // namespace norvane::media

@@ -7,6 +7,7 @@
 #include "media/burning/iso_image_builder.h"
 #include "media/burning/isoburn_glue.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QThread>
 #include <libburn/libburn.h>
@@ -23,32 +24,16 @@ void say(const BurnProgressSink& sink, const QString& status) {
 // The disc objects of one burn: one session with one data track fed by the image.
 struct BurnJob {
     burn::burn_source* image = nullptr;
-    burn::burn_source* fifo = nullptr;
     burn::burn_track* track = nullptr;
     burn::burn_session* session = nullptr;
     burn::burn_disc* disc = nullptr;
     burn::burn_write_opts* opts = nullptr;
     bool consumed = false;
 
-    void waitForFifoInput() const {
-        int size = 0, freeBytes = 0;
-        char* text = nullptr;
-        for (int waited = 0; waited < 10000; waited += 10) {
-            const int status = burn::burn_fifo_inquire_status(fifo, &size, &freeBytes, &text);
-            if (status < 0 || (status & 3) != 1)
-                return;
-            QThread::msleep(10);
-        }
-    }
-
     ~BurnJob() {
-        // libisofs' writer thread runs until its output is read to the end or cancelled, and the
-        // fifo's thread until its input ends; libburn counts the fifo thread as a drive
-        // operation and refuses the next scan while it lives.
-        if (image && !consumed && image->cancel)
+        // libisofs' writer thread runs until its output is read to the end or cancelled.
+        if (!consumed && image && image->cancel)
             image->cancel(image);
-        if (fifo && !consumed)
-            waitForFifoInput();
         if (opts)
             burn::burn_write_opts_free(opts);
         if (disc)
@@ -57,8 +42,6 @@ struct BurnJob {
             burn::burn_session_free(session);
         if (track)
             burn::burn_track_free(track);
-        if (fifo)
-            burn::burn_source_free(fifo);
         if (image)
             burn::burn_source_free(image);
     }
@@ -116,11 +99,9 @@ bool setUpJob(burn::burn_drive* drive, IsoImageBuilder& builder, bool finalize, 
     job.image = reinterpret_cast<burn::burn_source*>(builder.startWriting(startBlock, error));
     if (!job.image)
         return false;
-    job.fifo =
-        burn::burn_fifo_source_new(job.image, 2048, 4096, 0); // 8 MiB between the two threads
     job.track = burn::burn_track_create();
     burn::burn_track_define_data(job.track, 0, 0, 1, BURN_MODE1);
-    if (burn::burn_track_set_source(job.track, job.fifo) != burn::BURN_SOURCE_OK) {
+    if (burn::burn_track_set_source(job.track, job.image) != burn::BURN_SOURCE_OK) {
         *error = BurnLibrary::takeMessage(QStringLiteral("The image cannot be read."));
         return false;
     }
@@ -135,6 +116,27 @@ bool setUpJob(burn::burn_drive* drive, IsoImageBuilder& builder, bool finalize, 
         return false;
     }
     return true;
+}
+
+struct DriveJob {
+    bool cancelled = false;
+    QString failure; // libburn's message when the job failed or would not start
+};
+
+// Starts a job libburn runs in its own thread and follows it until the drive is idle.
+DriveJob runDriveJob(burn::burn_drive* drive, const BurnProgressSink& sink,
+                     const CancelFlag* cancel, const std::function<void()>& start,
+                     const QString& fallback) {
+    DriveJob outcome;
+    start();
+    outcome.cancelled = DriveFollower(drive, sink).followUntilIdle(cancel);
+    if (outcome.cancelled)
+        return outcome;
+    // A refused job leaves "wrote well" true; its reason is in the queue either way.
+    outcome.failure = BurnLibrary::takeMessage({});
+    if (!burn::burn_drive_wrote_well(drive) && outcome.failure.isEmpty())
+        outcome.failure = fallback;
+    return outcome;
 }
 
 } // namespace
@@ -158,6 +160,7 @@ QVector<DriveInfo> DiscBurner::listDrives(QString* error) {
             QThread::msleep(10);
         if (ret > 0)
             break;
+
         QThread::msleep(100);
     }
     if (ret < 0) {
@@ -186,6 +189,7 @@ BurnResult DiscBurner::write(const WriteRequest& request, const BurnProgressSink
     if (!BurnLibrary::start(&error))
         return BurnResult::failed(error);
     QMutexLocker lock(&BurnLibrary::driveMutex());
+    BurnLibrary::waitUntilIdle();
     BurnLibrary::clearMessages();
     DriveGrab grab;
     if (!grab.grab(request.driveAddress, &error))
@@ -201,18 +205,13 @@ BurnResult DiscBurner::write(const WriteRequest& request, const BurnProgressSink
     BurnJob job;
     if (!setUpJob(grab.drive(), builder, request.finalize, job, &error))
         return BurnResult::failed(error);
-    burn::burn_disc_write(job.opts, job.disc);
-    DriveFollower follower(grab.drive(), sink);
-    if (follower.followUntilIdle(&m_cancel))
+    const DriveJob outcome = runDriveJob(
+        grab.drive(), sink, &m_cancel, [&job] { burn::burn_disc_write(job.opts, job.disc); },
+        QStringLiteral("Writing the disc failed."));
+    if (outcome.cancelled)
         return BurnResult::cancelled();
-    // A job libburn refused to start leaves the drive idle and "wrote well" true, with the
-    // reason in the message queue.
-    const QString refused = follower.sawWork() ? QString() : BurnLibrary::takeMessage({});
-    if (!refused.isEmpty())
-        return BurnResult::failed(refused);
-    if (!burn::burn_drive_wrote_well(grab.drive()))
-        return BurnResult::failed(
-            BurnLibrary::takeMessage(QStringLiteral("Writing the disc failed.")));
+    if (!outcome.failure.isEmpty())
+        return BurnResult::failed(outcome.failure);
     job.consumed = true;
     say(sink, writerActionText(int(WriterAction::Completed)));
     grab.ejectOnRelease();
@@ -225,6 +224,7 @@ BurnResult DiscBurner::blank(const BlankRequest& request, const BurnProgressSink
     if (!BurnLibrary::start(&error))
         return BurnResult::failed(error);
     QMutexLocker lock(&BurnLibrary::driveMutex());
+    BurnLibrary::waitUntilIdle();
     BurnLibrary::clearMessages();
     void* drive = nullptr;
     void* infos = nullptr;
@@ -239,11 +239,11 @@ BurnResult DiscBurner::blank(const BlankRequest& request, const BurnProgressSink
     if (burn::burn_disc_get_status(burnDrive) == burn::BURN_DISC_EMPTY) {
         result = BurnResult::failed(QStringLiteral("There is no disc in the drive."));
     } else {
-        norvane_isoburn_erase(drive, request.full ? 0 : 1);
-        DriveFollower(burnDrive, sink).followUntilIdle(nullptr);
-        if (!burn::burn_drive_wrote_well(burnDrive) || !BurnLibrary::takeMessage({}).isEmpty())
-            result = BurnResult::failed(
-                BurnLibrary::takeMessage(QStringLiteral("Erasing the disc failed.")));
+        const DriveJob outcome = runDriveJob(
+            burnDrive, sink, nullptr, [&] { norvane_isoburn_erase(drive, request.full ? 0 : 1); },
+            QStringLiteral("Erasing the disc failed."));
+        if (!outcome.failure.isEmpty())
+            result = BurnResult::failed(outcome.failure);
     }
     norvane_isoburn_release(drive, infos, 0);
     return result;

@@ -105,6 +105,8 @@ burn_source* IsoImageBuilder::startWriting(int startBlock, QString* error) {
     iso_write_opts_set_replace_mode(opts, 0, 0, 1, 1);
     iso_write_opts_set_output_charset(opts, "UTF-8");
     iso_write_opts_set_ms_block(opts, uint32_t(startBlock));
+    // libisofs' own ring buffer sits between its writer thread and libburn's: 8 MiB.
+    iso_write_opts_set_fifo_size(opts, 4096);
     burn_source* source = nullptr;
     ret = iso_image_create_burn_source(m_image, opts, &source);
     iso_write_opts_free(opts);

@@ -206,7 +206,8 @@ TEST_F(DiscBurnerTest, UnusableDriveGivesTheLibrarysMessage) {
 
 TEST_F(DiscBurnerTest, BlankReportsProgressAndTheDiscTakesANewBurn) {
     DiscBurner burner;
-    ASSERT_TRUE(burner.write(request("rw.iso", m_source, "First"), {}).ok());
+    const BurnResult first = burner.write(request("rw.iso", m_source, "First"), {});
+    ASSERT_TRUE(first.ok()) << qPrintable(first.message);
     for (const bool full : {false, true}) {
         StatusRecorder recorder;
         const BurnResult result = burner.blank({drive("rw.iso"), full}, recorder.sink());
