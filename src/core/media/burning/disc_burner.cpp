@@ -7,7 +7,7 @@
 #include "media/burning/iso_image_builder.h"
 #include "media/burning/isoburn_glue.h"
 
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QThread>
 #include <libburn/libburn.h>
@@ -185,6 +185,10 @@ QVector<DriveInfo> DiscBurner::listDrives(QString* error) {
 BurnResult DiscBurner::write(const WriteRequest& request, const BurnProgressSink& sink) {
     m_cancel.store(false);
     say(sink, QString::fromLatin1(burn_text::preparing));
+    // Refused before the drive is even touched (grabbing it closes its tray).
+    if (!QFileInfo::exists(request.source))
+        return BurnResult::failed(
+            QStringLiteral("The source %1 does not exist.").arg(request.source));
     QString error;
     if (!BurnLibrary::start(&error))
         return BurnResult::failed(error);
