@@ -20,6 +20,10 @@ QString isoError(int code, const QString& what) {
                                     QString::fromLocal8Bit(iso_error_to_msg(code)));
 }
 
+QString displayName(const QByteArray& path) {
+    return QFile::decodeName(path.mid(path.lastIndexOf('/') + 1));
+}
+
 } // namespace
 
 IsoImageBuilder::IsoImageBuilder(const BurnProgressSink& sink, const CancelFlag& cancel)
@@ -42,11 +46,12 @@ int IsoImageBuilder::reportImport(IsoImage* image, IsoFileSource* source) {
     if (iso_file_source_lstat(source, &info) < 0)
         return 1; // libisofs itself reports what it cannot read
     char* path = iso_file_source_get_path(source);
-    const QString localPath = QString::fromUtf8(path);
+    // Kept as bytes: a name that is not valid UTF-8 must still be found again.
+    const QByteArray localPath(path);
     std::free(path);
     if (S_ISREG(info.st_mode))
         self->m_files.append(localPath);
-    return self->report(burn_text::importing, QFileInfo(localPath).fileName()) ? 1 : -1;
+    return self->report(burn_text::importing, displayName(localPath)) ? 1 : -1;
 }
 
 BurnResult IsoImageBuilder::importSource(const QString& source, const QString& volumeId) {
@@ -62,12 +67,12 @@ BurnResult IsoImageBuilder::importSource(const QString& source, const QString& v
     iso_tree_set_ignore_special(m_image, 1);
     iso_image_attach_data(m_image, this, nullptr);
     iso_tree_set_report_callback(m_image, &IsoImageBuilder::reportImport);
-    const QByteArray path = info.absoluteFilePath().toUtf8();
+    const QByteArray path = QFile::encodeName(info.absoluteFilePath());
     IsoDir* root = iso_image_get_root(m_image);
     if (info.isDir()) {
         ret = iso_tree_add_dir_rec(m_image, root, path.constData());
     } else {
-        m_files.append(info.absoluteFilePath());
+        m_files.append(QFile::encodeName(info.absoluteFilePath()));
         ret = report(burn_text::importing, info.fileName())
                   ? iso_tree_add_node(m_image, root, path.constData(), nullptr)
                   : int(ISO_CANCELED);
@@ -80,11 +85,12 @@ BurnResult IsoImageBuilder::importSource(const QString& source, const QString& v
 }
 
 BurnResult IsoImageBuilder::prepare() {
-    for (const QString& file : std::as_const(m_files)) {
-        if (!report(burn_text::preparingImage, QFileInfo(file).fileName()))
+    for (const QByteArray& file : std::as_const(m_files)) {
+        if (!report(burn_text::preparingImage, displayName(file)))
             return BurnResult::cancelled();
-        if (::access(QFile::encodeName(file).constData(), R_OK) != 0)
-            return BurnResult::failed(QStringLiteral("Cannot read %1").arg(file));
+        if (::access(file.constData(), R_OK) != 0)
+            return BurnResult::failed(
+                QStringLiteral("Cannot read %1").arg(QFile::decodeName(file)));
     }
     if (m_files.isEmpty() && !report(burn_text::preparingImage, QString()))
         return BurnResult::cancelled();
@@ -99,6 +105,8 @@ burn_source* IsoImageBuilder::startWriting(int startBlock, QString* error) {
         return nullptr;
     }
     iso_write_opts_set_joliet(opts, 1);
+    // 103 characters instead of 64: long movie titles stay whole where Joliet is read.
+    iso_write_opts_set_joliet_long_names(opts, 1);
     iso_write_opts_set_iso_level(opts, 3);
     iso_write_opts_set_relaxed_vol_atts(opts, 1);
     // The disc goes to other machines: the burner's own user and group ids mean nothing there.

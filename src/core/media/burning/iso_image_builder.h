@@ -2,7 +2,8 @@
 
 #include "media/burning/burn_types.h"
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
 struct Iso_Image;
 struct iso_file_source;
@@ -28,7 +29,6 @@ public:
     // The caller frees the source with burn_source_free().
     burn_source* startWriting(int startBlock, QString* error);
 
-    int fileCount() const { return int(m_files.size()); }
 
 private:
     static int reportImport(Iso_Image* image, iso_file_source* source);
@@ -37,7 +37,7 @@ private:
     const BurnProgressSink& m_sink;
     const CancelFlag& m_cancel;
     Iso_Image* m_image = nullptr;
-    QStringList m_files;
+    QList<QByteArray> m_files; // local paths of the regular files imported
 };
 
 } // namespace norvane::media

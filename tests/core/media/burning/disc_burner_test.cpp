@@ -57,6 +57,14 @@ protected:
             writeFile(m_source + "/Extras/Bühne/Ärger über Öl – 東京.txt", noiseBytes(5000, 2)));
         ASSERT_TRUE(writeFile(m_source + "/Extras/Bühne/deep/er/empty.dat", {}));
         ASSERT_TRUE(writeFile(m_source + "/.hidden", "dot file"));
+        ASSERT_TRUE(writeFile(m_source + "/" + longName(), "long"));
+    }
+
+    // A title longer than Joliet's usual 64 characters.
+    static QString longName() {
+        return QStringLiteral(
+            "The Lord of the Rings - The Fellowship of the Ring (Extended Edition) "
+            "Disc 1.mkv");
     }
 
     QString drive(const QString& name) const {
@@ -87,6 +95,7 @@ TEST_F(DiscBurnerTest, FolderReadsBackByteForByte) {
     const QString joliet =
         runIsoTool("xorriso", {"-read_fs", "norock", "-indev", image, "-find", "/"});
     EXPECT_TRUE(joliet.contains("'/Extras/Bühne/Ärger über Öl – 東京.txt'")) << qPrintable(joliet);
+    EXPECT_TRUE(joliet.contains("'/" + longName() + "'")) << qPrintable(joliet);
     const QString out = m_dir.filePath("out");
     ASSERT_TRUE(extractImage(image, out));
     EXPECT_EQ(treeDigest(out), treeDigest(m_source));
