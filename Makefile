@@ -1,12 +1,15 @@
 # make run  — install what is needed, build, start the program on the default data folder
 # make test — install what is needed, build, run every test
+# make fuzz — run every fuzz target for FUZZ_SECONDS each (FUZZ_TARGETS="a b" picks some)
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 ARGS ?=
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 
-.PHONY: run test build deps install clean
+.PHONY: run test build deps install clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -28,3 +31,6 @@ install: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+fuzz: deps
+	@scripts/run-fuzzers $(FUZZ_SECONDS) $(FUZZ_TARGETS)

@@ -58,3 +58,24 @@ endfunction()
 function(norvane_empty_source name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
 endfunction()
+
+# norvane_fuzz_target(NAME SOURCES... LIBS...): a fuzz target of fuzz/<NAME>/, whose source defines
+# LLVMFuzzerTestOneInput and whose seed corpus lies in fuzz/<NAME>/corpus/.
+# Every build makes <NAME>_fuzz_replay and the ctest test fuzz_<NAME>_corpus, which feeds every
+# corpus file through the target once (labelled "core", so the sanitizer build replays it too).
+# A build with NORVANE_FUZZ=ON (clang) also makes the libFuzzer program <NAME>_fuzzer.
+function(norvane_fuzz_target name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+    add_executable(${name}_fuzz_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_fuzz_replay PRIVATE ${ARG_LIBS})
+    add_test(NAME fuzz_${name}_corpus COMMAND ${name}_fuzz_replay ${corpus})
+    set_tests_properties(fuzz_${name}_corpus PROPERTIES LABELS "core;fuzz" TIMEOUT 300)
+    if(NORVANE_FUZZ)
+        add_executable(${name}_fuzzer ${ARG_SOURCES})
+        target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+        target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+        set_property(GLOBAL APPEND PROPERTY NORVANE_FUZZERS ${name})
+    endif()
+endfunction()
