@@ -2,8 +2,8 @@
 // done the plain way (append, full sort) for comparison, start-up reading, a row load and a
 // search keystroke.
 #include "collections/movies/movie_collection.h"
-#include "collections/pattern/collection_rows.h"
 #include "storage/grid_file.h"
+#include "storage/record_rows.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -55,7 +55,7 @@ struct Fixture {
         for (int i = 0; i < movies; ++i)
             table.AppendRecord(randomMovie(rng));
         table.SortOnColumn(MovieCollection::Title);
-        norvane::collections::renumberRows(table);
+        norvane::storage::renumberRows(table);
         table.endBulkChange();
         (void)seed.saveFile(file);
     }
@@ -89,9 +89,9 @@ static void BM_AddMovieInMemory(benchmark::State& state) {
     for (auto _ : state) {
         auto& table = movies.table();
         table.beginBulkChange();
-        const int row = norvane::collections::appendSorted(table, randomMovie(rng),
-                                                           MovieCollection::Title, true);
-        norvane::collections::renumberRows(table, row);
+        const int row =
+            norvane::storage::appendSorted(table, randomMovie(rng), MovieCollection::Title, true);
+        norvane::storage::renumberRows(table, row);
         table.endBulkChange();
         benchmark::DoNotOptimize(row);
     }
@@ -108,7 +108,7 @@ static void BM_AddMovieFullSort(benchmark::State& state) {
         table.beginBulkChange();
         table.AppendRecord(randomMovie(rng));
         table.SortOnColumn(MovieCollection::Title);
-        norvane::collections::renumberRows(table);
+        norvane::storage::renumberRows(table);
         table.endBulkChange();
         benchmark::DoNotOptimize(table.rowCount());
     }

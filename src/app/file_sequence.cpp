@@ -1,6 +1,7 @@
 #include "app/file_sequence.h"
 
 #include "gui/shell/basic_shell_context.h"
+#include "storage/data_files.h"
 #include "storage/file_text.h"
 
 #include <QDir>
@@ -12,13 +13,6 @@ namespace norvane::app {
 
 namespace {
 
-QStringList numbered(const QString& pattern, int from, int to) {
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << pattern.arg(i);
-    return out;
-}
-
 QString cannotWrite(const QString& path) {
     return QStringLiteral("Cannot write \"%1\".").arg(path);
 }
@@ -26,64 +20,12 @@ QString cannotWrite(const QString& path) {
 } // namespace
 
 const QStringList& startupFileOrder() {
-    static const QStringList order = [] {
-        QStringList o;
-        // The planner databases are opened while the window is built, before any other file.
-        o << QStringLiteral("dbplanner.mdb") << QStringLiteral("Calendar.mdb");
-        o << QStringLiteral("Quick.csv") << QStringLiteral("Load.dat")
-          << QStringLiteral("Contacts\\actors.JPG") << QStringLiteral("Software\\Software.dat")
-          << QStringLiteral("Album\\Album.dat") << QStringLiteral("Games\\Game.dat")
-          << QStringLiteral("Expenses.dat") << QStringLiteral("Mail.dat")
-          << QStringLiteral("Reminder.dat") << QStringLiteral("Email_SendTo.csv");
-        // The "Appointments" list is read from the file the shutdown writes it to; the to-do
-        // module falls back to the older "ToDoList.dat" itself.
-        o << QStringLiteral("ToDoList\\ToDoList1a.dat");
-        o << numbered(QStringLiteral("ToDoList\\ToDoList%1.dat"), 1, 7);
-        o << numbered(QStringLiteral("ToDoList\\ToDoList%1a.dat"), 2, 9);
-        o << QStringLiteral("Car\\Car5.csv") << QStringLiteral("Voice\\Voice_Recorder.dat")
-          << QStringLiteral("Diary\\Diary.csv") << QStringLiteral("Budget\\Budget.csv")
-          << QStringLiteral("CreditCards.ini") << QStringLiteral("CreditCard.dat")
-          << QStringLiteral("Passwords.dat") << QStringLiteral("Password.ini")
-          << QStringLiteral("photo\\photo1\\Movie_Edit.dat")
-          << QStringLiteral("photo\\photo1\\Movie.dat")
-          << QStringLiteral("photo\\photo1\\memo_Info.txt")
-          << QStringLiteral("Contacts\\Contacts.dat") << QStringLiteral("Movie.htm")
-          << QStringLiteral("Books\\Books1\\Book.dat")
-          << QStringLiteral("Books\\Books1\\Book_Memo2.dat") << QStringLiteral("Burned_Movies.txt")
-          << QStringLiteral("inventory\\Home_Inventory.dat")
-          << QStringLiteral("Music\\Music1\\Music_Collection.csv")
-          << QStringLiteral("Budget\\Payee.csv") << QStringLiteral("Budget\\Category.csv")
-          << QStringLiteral("Food\\Food.dat");
-        return o;
-    }();
+    static const QStringList order = storage::startupReadOrder();
     return order;
 }
 
 const QStringList& shutdownFileOrder() {
-    static const QStringList order = [] {
-        QStringList o;
-        o << QStringLiteral("Software\\Software.dat") << QStringLiteral("Album\\Album.dat")
-          << QStringLiteral("Games\\Game.dat") << QStringLiteral("Expenses.dat")
-          << QStringLiteral("Mail.dat") << QStringLiteral("Reminder.dat")
-          << QStringLiteral("Food\\Food.dat") << QStringLiteral("inventory\\Home_Inventory.dat")
-          << QStringLiteral("Car\\Car5.csv")
-          << QStringLiteral("Music\\Music1\\Music_Collection.csv")
-          << QStringLiteral("Voice\\Voice_Recorder.dat") << QStringLiteral("Diary\\Diary.csv")
-          << QStringLiteral("photo\\photo1\\Movie.dat")
-          << QStringLiteral("photo\\photo1\\Movie_Edit.dat")
-          << QStringLiteral("Contacts\\Contacts.dat")
-          << QStringLiteral("photo\\photo1\\memo_Info.txt")
-          << QStringLiteral("Books\\Books1\\Book_Memo2.dat")
-          << QStringLiteral("Books\\Books1\\Book.dat") << QStringLiteral("Burned_Movies.txt")
-          << QStringLiteral("Passwords.dat") << QStringLiteral("CreditCard.dat")
-          << QStringLiteral("Budget\\Budget.csv");
-        o << numbered(QStringLiteral("ToDoList\\ToDoList%1.dat"), 1, 7);
-        o << QStringLiteral("ToDoList\\ToDoList1a.dat");
-        o << numbered(QStringLiteral("ToDoList\\ToDoList%1a.dat"), 2, 9);
-        o << QStringLiteral("Budget\\Payee.csv") << QStringLiteral("Budget\\Category.csv")
-          << QStringLiteral("Norvane_Text.txt");
-        return o;
-    }();
+    static const QStringList order = storage::shutdownWriteOrder();
     return order;
 }
 

@@ -63,12 +63,23 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
     setCentralWidget(central);
     m_themePanel = new ThemePanel(this);
 
-    connect(m_navBar, &NavigationBar::panelChosen, this, [this](int index) {
-        m_navigator->go(
-            {QString::fromLatin1(modulePages().value(index).objectName), {}, {}, -1, true, false});
+    connect(m_navBar, &NavigationBar::panelChosen, this, [this](gui::NavigationPanel panel) {
+        m_navigator->go({QString::fromLatin1(modulePages().value(int(panel)).objectName),
+                         {},
+                         {},
+                         gui::NavigationPanel::None,
+                         true,
+                         false});
     });
     connect(&shell, &gui::BasicShellContext::navigationPanelSet, m_navBar,
             &NavigationBar::setPanelContent);
+    connect(&shell, &gui::BasicShellContext::pagerCaptionChanged, m_titleBar,
+            &TitleBar::setCaption);
+    connect(&shell, &gui::BasicShellContext::shellButtonEnabledChanged, this,
+            [this](gui::ShellButton which, bool enabled) {
+                if (QToolButton* button = m_titleBar->shellButton(which))
+                    button->setEnabled(enabled);
+            });
     connect(&shell, &gui::BasicShellContext::bottomSlidePanelSet, this, [this](QWidget* panel) {
         if (panel)
             m_moduleArea->addWidget(panel);
@@ -88,12 +99,12 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
         slideLayout->addWidget(button);
     }
     slideLayout->addStretch();
-    m_navBar->setPanelContent(4, slides);
+    m_navBar->setPanelContent(gui::NavigationPanel::MovieSlideShow, slides);
 
     // Content handed over before the window existed; later content arrives by the signals above.
-    for (int i = 0; i < 6; ++i)
-        if (QWidget* content = shell.navigationPanel(i))
-            m_navBar->setPanelContent(i, content);
+    for (int i = 0; i < gui::NavigationPanelCount; ++i)
+        if (QWidget* content = shell.navigationPanel(gui::NavigationPanel(i)))
+            m_navBar->setPanelContent(gui::NavigationPanel(i), content);
     if (QWidget* panel = shell.bottomSlidePanel())
         m_moduleArea->addWidget(panel);
 
@@ -116,6 +127,8 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     m_pages->disconnect(this);
+    m_shell.disconnect(this);
+    m_shell.disconnect(m_titleBar);
 }
 
 void MainWindow::registerShellActions() {
@@ -129,8 +142,8 @@ void MainWindow::registerShellActions() {
     m_shell.registerAction(QString::fromLatin1(a::QuickNotes),
                            [this](const QVariant& at) { showQuickNotesPlaceholder(at.toPoint()); });
     m_shell.registerAction(QString::fromLatin1(a::EnableRentalButton), [this](const QVariant& on) {
-        if (m_rentalButton)
-            m_rentalButton->setEnabled(!on.isValid() || on.toBool());
+        m_shell.setShellButtonEnabled(gui::ShellButton::RentalLoanManager,
+                                      !on.isValid() || on.toBool());
     });
 }
 
@@ -145,6 +158,7 @@ void MainWindow::buildPages() {
         page->setObjectName(QString::fromLatin1(entry.objectName));
         page->setWindowTitle(QString::fromUtf8(entry.caption));
         m_pages->addWidget(page);
+        m_pageByName.insert(page->objectName(), page);
     }
 }
 
@@ -164,24 +178,24 @@ void MainWindow::showQuickNotesPlaceholder(const QPoint& at) {
 void MainWindow::watchRentalButton() {
     // The rental button works only while the movie page has the user's attention: showing the
     // page enables it, leaving the page (focus or another page) disables it again.
-    m_rentalButton = m_titleBar->button(QStringLiteral("tol7"));
-    m_rentalButton->setEnabled(false);
-    QPointer<QWidget> moviePage = m_pages->findChild<QWidget*>(QString::fromLatin1(kMoviePage));
+    constexpr auto rental = gui::ShellButton::RentalLoanManager;
+    m_shell.setShellButtonEnabled(rental, false);
+    QPointer<QWidget> moviePage = m_pageByName.value(QString::fromLatin1(kMoviePage));
     connect(m_pages, &QStackedWidget::currentChanged, this, [this, moviePage] {
-        m_rentalButton->setEnabled(m_pages->currentWidget() == moviePage);
+        m_shell.setShellButtonEnabled(rental, m_pages->currentWidget() == moviePage);
     });
     connect(qApp, &QApplication::focusChanged, this, [this, moviePage](QWidget* old, QWidget* now) {
         if (moviePage && old && moviePage->isAncestorOf(old) &&
             !(now && moviePage->isAncestorOf(now)))
-            m_rentalButton->setEnabled(false);
+            m_shell.setShellButtonEnabled(rental, false);
     });
 }
 
 void MainWindow::showPage(const QString& pageName) {
-    if (QWidget* page = m_pages->findChild<QWidget*>(pageName, Qt::FindDirectChildrenOnly)) {
+    if (QWidget* page = m_pageByName.value(pageName)) {
         m_pages->setCurrentWidget(page);
         if (pageName == QLatin1String(kMoviePage))
-            m_rentalButton->setEnabled(true);
+            m_shell.setShellButtonEnabled(gui::ShellButton::RentalLoanManager, true);
     }
 }
 

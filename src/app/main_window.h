@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <functional>
 
 class QStackedWidget;
-class QToolButton;
 class QVBoxLayout;
 
 namespace norvane::gui {
@@ -61,7 +61,7 @@ private:
     QVBoxLayout* m_moduleArea = nullptr;
     ThemePanel* m_themePanel = nullptr;
     QWidget* m_quickNotes = nullptr;
-    QToolButton* m_rentalButton = nullptr;
+    QHash<QString, QWidget*> m_pageByName;
     std::function<bool()> m_closeHandler;
     bool m_shown = false;
 };

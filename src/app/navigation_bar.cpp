@@ -37,26 +37,26 @@ NavigationBar::NavigationBar(QMenu* toolMenu, QWidget* parent)
     connect(m_arrow, &QToolButton::clicked, this, &NavigationBar::openToolMenuAtArrow);
     connect(m_box, &QToolBox::currentChanged, this, [this](int i) {
         if (!m_quiet)
-            Q_EMIT panelChosen(i);
+            Q_EMIT panelChosen(gui::NavigationPanel(i));
     });
 }
 
-int NavigationBar::currentPanel() const {
-    return m_box->currentIndex();
+gui::NavigationPanel NavigationBar::currentPanel() const {
+    return gui::NavigationPanel(m_box->currentIndex());
 }
 
-void NavigationBar::selectPanel(int index) {
+void NavigationBar::selectPanel(gui::NavigationPanel panel) {
     m_quiet = true;
-    m_box->setCurrentIndex(index);
+    m_box->setCurrentIndex(int(panel));
     m_quiet = false;
 }
 
-QWidget* NavigationBar::panel(int index) const {
-    return m_box->widget(index);
+QWidget* NavigationBar::panel(gui::NavigationPanel panel) const {
+    return m_box->widget(int(panel));
 }
 
-void NavigationBar::setPanelContent(int index, QWidget* content) {
-    QWidget* holder = panel(index);
+void NavigationBar::setPanelContent(gui::NavigationPanel which, QWidget* content) {
+    QWidget* holder = panel(which);
     if (!holder || !content)
         return;
     QLayout* layout = holder->layout();

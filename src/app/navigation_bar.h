@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shell/shell_context.h"
+
 #include <QWidget>
 
 class QMenu;
@@ -15,18 +17,18 @@ class NavigationBar : public QWidget {
 public:
     NavigationBar(QMenu* toolMenu, QWidget* parent = nullptr);
 
-    int currentPanel() const;
+    gui::NavigationPanel currentPanel() const;
     // Selects a panel without showing its page (the caller has already shown one).
-    void selectPanel(int index);
-    // Puts a module's content into panel `index`, replacing what was there.
-    void setPanelContent(int index, QWidget* content);
-    QWidget* panel(int index) const;
+    void selectPanel(gui::NavigationPanel panel);
+    // Puts a module's content into a panel, replacing what was there.
+    void setPanelContent(gui::NavigationPanel panel, QWidget* content);
+    QWidget* panel(gui::NavigationPanel panel) const;
     QToolButton* arrow() const { return m_arrow; }
     void openToolMenuAtArrow();
 
 Q_SIGNALS:
-    // The user picked panel `index`.
-    void panelChosen(int index);
+    // The user picked a panel.
+    void panelChosen(gui::NavigationPanel panel);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

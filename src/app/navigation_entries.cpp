@@ -14,16 +14,18 @@ QString s(const char* text) {
     return QString::fromUtf8(text);
 }
 
-NavTarget show(const char* page, int panel = -1, bool reset = false) {
+using P = gui::NavigationPanel;
+
+NavTarget show(const char* page, P panel = P::None, bool reset = false) {
     return {s(page), {}, {}, panel, reset, false};
 }
 
 NavTarget hook(const char* action, const char* fallbackPage = "", QVariant argument = {},
                bool reset = false) {
-    return {s(fallbackPage), s(action), std::move(argument), -1, reset, false};
+    return {s(fallbackPage), s(action), std::move(argument), P::None, reset, false};
 }
 
-NavTarget showThen(const char* page, const char* action, int panel = -1, bool reset = false) {
+NavTarget showThen(const char* page, const char* action, P panel = P::None, bool reset = false) {
     return {s(page), s(action), {}, panel, reset, true};
 }
 
@@ -60,7 +62,7 @@ QVector<NavEntry> quickAccessEntries() {
         {s("tol7"), {}, s("Rental Loan Manager"), hook(a::OpenRental, "Movie_Manager")},
         {s("tol6"), {}, s("Fast Calendar"), hook(a::FastCalendar, "Calendar")},
         {s("tol5"), {}, s("Burn DVD/CD"), hook(a::ShowBurnPanel, "DVD_Burn")},
-        {s("tol4"), {}, s("Contacts"), show("Contacts", 1, true)},
+        {s("tol4"), {}, s("Contacts"), show("Contacts", P::Contacts, true)},
         {s("tol3"), {}, s("Home Inventory"), show("Home_Inventory")},
         {s("tol2"), {}, s("Bill Tracker"), show("Budget")},
         {s("AdvGlowButton9"),
@@ -90,17 +92,17 @@ QVector<NavEntry> quickAccessEntries() {
 QVector<NavEntry> moduleMenuButtonEntries() {
     return {
         {s("AdvGlowMenuButton1"), s("Book Manager"), s("Book Collection Tab"),
-         show("Book_Collection", 5, true), s("Book_Collection")},
-        {s("AdvGlowMenuButton2"), s("Calendar"), s("Calendar Tab"), show("Calendar", 0, true),
-         s("Calendar")},
+         show("Book_Collection", P::BookCollection, true), s("Book_Collection")},
+        {s("AdvGlowMenuButton2"), s("Calendar"), s("Calendar Tab"),
+         show("Calendar", P::Calendar, true), s("Calendar")},
         {s("AdvGlowMenuButton3"), s("Movie Manager"), s("Movie Manager Tab"),
-         show("Movie_Manager", 3, true), s("Movie_Manager")},
+         show("Movie_Manager", P::MovieManager, true), s("Movie_Manager")},
         {s("AdvGlowMenuButton4"), s("To Do List"), s("To Do List Tab"),
-         showThen("ToDoList_Main", a::ShowToDoSidePanel, 2, true)},
-        {s("AdvGlowMenuButton5"), s("Contacts"), s("Contacts Tab"), show("Contacts", 1, true),
-         s("Contacts")},
+         showThen("ToDoList_Main", a::ShowToDoSidePanel, P::ToDoList, true)},
+        {s("AdvGlowMenuButton5"), s("Contacts"), s("Contacts Tab"),
+         show("Contacts", P::Contacts, true), s("Contacts")},
         {s("AdvGlowMenuButton6"), s("Movie Slide Show"), s("Slide Show Tab"),
-         show("Movie_Collection", 4), s("Movie_Collection")},
+         show("Movie_Collection", P::MovieSlideShow), s("Movie_Collection")},
         {s("AdvGlowButton2"), s("Music Manager"), s("Music Manager Tab"), show("Music_Collection")},
     };
 }
@@ -117,7 +119,7 @@ QVector<NavMenuGroup> toolMenuEntries() {
     return {
         {s("Contacts"),
          {
-             item("Contacts", show("Contacts", 1)),
+             item("Contacts", show("Contacts", P::Contacts)),
              item("Contact Card", show("Contact_Card")),
              item("OutLook Add Contact", show("Outlook_Tab")),
              item("Outlook Open", hook(a::OpenOutlook, "Outlook_Tab", {}, true)),
@@ -128,7 +130,7 @@ QVector<NavMenuGroup> toolMenuEntries() {
          {
              item("Burn DVD/CD", hook(a::ShowBurnPanel, "DVD_Burn")),
              item("MP3 Player/Tag", show("MP3_Player")),
-             item("Movie Manager", show("Movie_Manager", 3, true)),
+             item("Movie Manager", show("Movie_Manager", P::MovieManager, true)),
              item("Movie Loan Manager", hook(a::OpenRental, "Movie_Manager")),
              item("Music Manager", show("Music_Collection")),
          }},
@@ -184,12 +186,18 @@ QVector<NavEntry> slideShowPanelEntries() {
 
 QVector<NavEntry> launcherEntries() {
     return {
-        {s("AdvOfficeImage4"), {}, s("Calendar"), show("Calendar", 0)},
-        {s("AdvOfficeImage3"), {}, s("Contacts"), show("Contacts", 1)},
-        {s("AdvOfficeImage9"), {}, s("To Do List"), show("ToDoList_Main", 2)},
-        {s("AdvOfficeImage8"), {}, s("Movie Manager"), show("Movie_Manager", 3)},
-        {s("AdvOfficeImage10"), {}, s("Movie SlideShow"), show("Movie_Collection", 4)},
-        {s("AdvOfficeImage2"), {}, s("Book Collection"), show("Book_Collection", 5)},
+        {s("AdvOfficeImage4"), {}, s("Calendar"), show("Calendar", P::Calendar)},
+        {s("AdvOfficeImage3"), {}, s("Contacts"), show("Contacts", P::Contacts)},
+        {s("AdvOfficeImage9"), {}, s("To Do List"), show("ToDoList_Main", P::ToDoList)},
+        {s("AdvOfficeImage8"), {}, s("Movie Manager"), show("Movie_Manager", P::MovieManager)},
+        {s("AdvOfficeImage10"),
+         {},
+         s("Movie SlideShow"),
+         show("Movie_Collection", P::MovieSlideShow)},
+        {s("AdvOfficeImage2"),
+         {},
+         s("Book Collection"),
+         show("Book_Collection", P::BookCollection)},
         {s("AdvOfficeImage5"), {}, s("OutLook Mail/Contacts"), show("Outlook_Tab")},
         {s("AdvOfficeImage12"), {}, s("MP3 Tagger"), show("MP3_Player")},
         {s("AdvOfficeImage13"), {}, s("CD Collection"), show("Music_Collection")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shell/shell_context.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -9,10 +11,10 @@ namespace norvane::app {
 // Where a navigation entry leads: a page, a hook of the module that owns the behaviour, the
 // navigation bar's panel and the movie browser reset.
 struct NavTarget {
-    QString page;           // shown; or, with an action, shown only when no module runs it
-    QString action;         // a hook name of shell_actions.h
-    QVariant argument;      // handed to the hook (a QPoint for panel positions)
-    int barPanel = -1;      // navigation bar panel to select afterwards
+    QString page;      // shown; or, with an action, shown only when no module runs it
+    QString action;    // a hook name of shell_actions.h
+    QVariant argument; // handed to the hook (a QPoint for panel positions)
+    gui::NavigationPanel barPanel = gui::NavigationPanel::None; // bar panel to select afterwards
     bool reset = false;     // point the movie browser back at its start page
     bool pageFirst = false; // show the page, then run the hook (the hook acts inside the page)
 };

@@ -16,7 +16,7 @@ void Navigator::go(const NavTarget& target) {
         !target.action.isEmpty() && m_shell.triggerAction(target.action, target.argument);
     if (!target.pageFirst && !handled && !target.page.isEmpty())
         m_shell.showPage(target.page);
-    if (target.barPanel >= 0 && m_bar)
+    if (target.barPanel != gui::NavigationPanel::None && m_bar)
         m_bar->selectPanel(target.barPanel);
     if (target.reset)
         m_shell.triggerAction(QString::fromLatin1(gui::actions::ResetBrowser));

@@ -80,13 +80,13 @@ QWidget* TitleBar::buildCaptionRow(QWidget* window) {
     connect(norvane, &QToolButton::customContextMenuRequested, this,
             [this] { m_windowMenu->popup(QCursor::pos()); });
     layout->addWidget(norvane);
-    auto* caption = new QLabel(window->windowTitle(), row);
-    caption->setObjectName(QStringLiteral("TitleCaption"));
-    QFont bold = caption->font();
+    m_caption = new QLabel(window->windowTitle(), row);
+    m_caption->setObjectName(QStringLiteral("TitleCaption"));
+    QFont bold = m_caption->font();
     bold.setBold(true);
-    caption->setFont(bold);
-    connect(window, &QWidget::windowTitleChanged, caption, &QLabel::setText);
-    layout->addWidget(caption, 1, Qt::AlignCenter);
+    m_caption->setFont(bold);
+    connect(window, &QWidget::windowTitleChanged, m_caption, &QLabel::setText);
+    layout->addWidget(m_caption, 1, Qt::AlignCenter);
     auto* minimise = new QToolButton(row);
     minimise->setObjectName(QStringLiteral("TitleMinimise"));
     minimise->setText(QStringLiteral("\u2013"));
@@ -156,6 +156,19 @@ void TitleBar::setModuleMenu(const QString& pageName, QMenu* menu) {
 
 QToolButton* TitleBar::button(const QString& objectName) const {
     return findChild<QToolButton*>(objectName);
+}
+
+QToolButton* TitleBar::shellButton(gui::ShellButton which) const {
+    switch (which) {
+    case gui::ShellButton::RentalLoanManager:
+        return button(QStringLiteral("tol7"));
+    }
+    return nullptr;
+}
+
+void TitleBar::setCaption(const QString& caption) {
+    m_caption->setText(caption);
+    setProperty("caption", caption);
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shell/shell_context.h"
+
 #include <QFrame>
 #include <QHash>
 
@@ -25,6 +27,10 @@ public:
     TitleBar(gui::BasicShellContext& shell, Navigator& navigator, QWidget* window);
 
     QToolButton* button(const QString& objectName) const;
+    // A quick-access button that modules switch on and off through the shell.
+    QToolButton* shellButton(gui::ShellButton which) const;
+    // Shows a module's text in the caption until the window title changes again.
+    void setCaption(const QString& caption);
     QMenu* windowMenu() const { return m_windowMenu; }
 
 protected:
@@ -42,6 +48,7 @@ private:
     gui::BasicShellContext& m_shell;
     QMenu* m_windowMenu = nullptr;
     QHash<QString, QToolButton*> m_menuButtons; // by the page whose menu drops down
+    QLabel* m_caption = nullptr;
     QPoint m_dragStart;
     bool m_dragging = false;
 };

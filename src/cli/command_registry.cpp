@@ -1,7 +1,10 @@
 #include "cli/cli_command.h"
 #include "cli/commatext/commatext_command.h"
 #include "cli/datafolder/datafolder_command.h"
+#include "cli/mp3/mp3_command.h"
+#include "cli/rename/rename_command.h"
 #include "cli/table/table_command.h"
+#include "cli/thumbs/thumbs_command.h"
 
 namespace norvane::cli {
 
@@ -20,6 +23,10 @@ const QVector<CommandGroup>& commandGroups() {
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
+        {"mp3", "read and write ID3v1 tags, describe an MPEG stream, rename by pattern",
+         runMp3Command},
+        {"rename", "list a folder or rename its entries by find and replace", runRenameCommand},
+        {"thumbs", "make JPEG thumbnails of JPEG pictures", runThumbsCommand},
         {"datafolder", "show or fill the data folder with the starting content",
          runDataFolderCommand},
     };

@@ -8,6 +8,7 @@
 #include "gui/tools/launcher/launcher_window.h"
 #include "gui/widgets/desktop_open.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -280,7 +281,7 @@ void NavigationTest::entryLeadsToPage() {
         const QString startPage = expectedPage == "About" ? "World_Time" : "About";
         w.window.showPage(startPage);
         const int startPanel = panel >= 0 ? (panel + 1) % 6 : 3;
-        w.window.navigationBar()->selectPanel(startPanel);
+        w.window.navigationBar()->selectPanel(gui::NavigationPanel(startPanel));
 
         drive(w, kind, control);
         if (QTest::currentTestFailed())
@@ -289,7 +290,7 @@ void NavigationTest::entryLeadsToPage() {
         const QString context = hooked ? "with hooks" : "without hooks";
         QVERIFY2(w.window.currentPageName() == (expectedPage.isEmpty() ? startPage : expectedPage),
                  qPrintable(context + ": " + w.window.currentPageName()));
-        QCOMPARE(w.window.navigationBar()->currentPanel(), panel >= 0 ? panel : startPanel);
+        QCOMPARE(int(w.window.navigationBar()->currentPanel()), panel >= 0 ? panel : startPanel);
         if (hooked) {
             QStringList expected;
             if (!action.isEmpty())
@@ -383,6 +384,11 @@ void NavigationTest::rentalButtonFollowsTheMoviePage() {
     // The movie page turns it on again when a movie row is clicked.
     QVERIFY(w.shell.triggerAction(a::EnableRentalButton, true));
     QVERIFY(rental->isEnabled());
+    // A page asks the shell, never the button itself.
+    w.shell.setShellButtonEnabled(gui::ShellButton::RentalLoanManager, false);
+    QVERIFY(!rental->isEnabled());
+    w.shell.setShellButtonEnabled(gui::ShellButton::RentalLoanManager, true);
+    QVERIFY(rental->isEnabled());
     // The menus open the rental window whatever the button says.
     QStringList ran;
     w.shell.registerAction(a::OpenRental, [&ran](const QVariant&) { ran << "rental"; });
@@ -440,8 +446,9 @@ void NavigationTest::launcherLayout() {
 void NavigationTest::moduleContentArrivesInPanelsAndMenus() {
     Window w;
     auto* calculator = new QPushButton("Calculator");
-    w.shell.setNavigationPanel(0, calculator);
-    QVERIFY(w.window.navigationBar()->panel(0)->isAncestorOf(calculator));
+    w.shell.setNavigationPanel(gui::NavigationPanel::Calendar, calculator);
+    QVERIFY(
+        w.window.navigationBar()->panel(gui::NavigationPanel::Calendar)->isAncestorOf(calculator));
     auto* movieMenu = new QMenu(&w.window);
     w.shell.setModuleMenu("Movie_Manager", movieMenu);
     QCOMPARE(w.window.titleBar()->button("AdvGlowMenuButton3")->menu(), movieMenu);
@@ -453,6 +460,10 @@ void NavigationTest::moduleContentArrivesInPanelsAndMenus() {
     auto* notes = new QWidget;
     w.shell.setBottomSlidePanel(notes);
     QCOMPARE(notes->parentWidget(), w.window.pages()->parentWidget());
+    // A module's caption shows in the pager's caption.
+    w.shell.setPagerCaption("2 - Total Movies Added");
+    QCOMPARE(w.window.titleBar()->findChild<QLabel*>("TitleCaption")->text(),
+             QStringLiteral("2 - Total Movies Added"));
 }
 
 void NavigationTest::toolMenuOpensFromTheArrow() {

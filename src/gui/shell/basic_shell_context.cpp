@@ -38,9 +38,45 @@ void BasicShellContext::reportError(const QString& message) {
     Q_EMIT errorReported(message);
 }
 
-void BasicShellContext::setNavigationPanel(int panelIndex, QWidget* content) {
-    m_navigationPanels.insert(panelIndex, content);
-    Q_EMIT navigationPanelSet(panelIndex, content);
+void BasicShellContext::setNavigationPanel(NavigationPanel panel, QWidget* content) {
+    const int index = int(panel);
+    if (index < 0 || index >= NavigationPanelCount)
+        return;
+    m_navigationPanels[size_t(index)] = content;
+    Q_EMIT navigationPanelSet(panel, content);
+}
+
+QWidget* BasicShellContext::navigationPanel(NavigationPanel panel) const {
+    const int index = int(panel);
+    return index < 0 || index >= NavigationPanelCount ? nullptr
+                                                      : m_navigationPanels[size_t(index)].data();
+}
+
+void BasicShellContext::setPagerCaption(const QString& caption) {
+    m_pagerCaption = caption;
+    Q_EMIT pagerCaptionChanged(caption);
+}
+
+void BasicShellContext::setShellButtonEnabled(ShellButton button, bool enabled) {
+    m_shellButtons.insert(int(button), enabled);
+    Q_EMIT shellButtonEnabledChanged(button, enabled);
+}
+
+bool BasicShellContext::isShellButtonEnabled(ShellButton button) const {
+    return m_shellButtons.value(int(button), false);
+}
+
+void BasicShellContext::addFloatingPanel(FloatingPanel which, QWidget* panel) {
+    m_floatingPanels.insert(int(which), panel);
+}
+
+void BasicShellContext::hideFloatingPanel(FloatingPanel which) {
+    if (QWidget* panel = floatingPanel(which))
+        panel->hide();
+}
+
+QWidget* BasicShellContext::floatingPanel(FloatingPanel which) const {
+    return m_floatingPanels.value(int(which)).data();
 }
 
 void BasicShellContext::setBottomSlidePanel(QWidget* panel) {

@@ -3,8 +3,10 @@
 #include "gui/shell/shell_context.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QVector>
+#include <array>
 
 namespace norvane::gui {
 
@@ -22,7 +24,11 @@ public:
     bool triggerAction(const QString& name, const QVariant& argument = {}) override;
     void setModuleMenu(const QString& pageName, QMenu* menu) override;
     void reportError(const QString& message) override;
-    void setNavigationPanel(int panelIndex, QWidget* content) override;
+    void setNavigationPanel(NavigationPanel panel, QWidget* content) override;
+    void setPagerCaption(const QString& caption) override;
+    void setShellButtonEnabled(ShellButton button, bool enabled) override;
+    void addFloatingPanel(FloatingPanel which, QWidget* panel) override;
+    void hideFloatingPanel(FloatingPanel which) override;
     void setBottomSlidePanel(QWidget* panel) override;
     QString formStyle() const override { return m_formStyle; }
     QWidget* mainWindow() const override { return m_mainWindow; }
@@ -30,7 +36,11 @@ public:
 
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
     void setFormStyle(const QString& style);
-    QWidget* navigationPanel(int panelIndex) const { return m_navigationPanels.value(panelIndex); }
+    QWidget* navigationPanel(NavigationPanel panel) const;
+    QString pagerCaption() const { return m_pagerCaption; }
+    // False until a module switches the button on.
+    bool isShellButtonEnabled(ShellButton button) const;
+    QWidget* floatingPanel(FloatingPanel which) const;
     QWidget* bottomSlidePanel() const { return m_bottomPanel; }
     void addSecondaryWindow(QWidget* window);
 
@@ -46,7 +56,9 @@ public:
 
 Q_SIGNALS:
     void pageRequested(const QString& pageName);
-    void navigationPanelSet(int panelIndex, QWidget* content);
+    void navigationPanelSet(NavigationPanel panel, QWidget* content);
+    void pagerCaptionChanged(const QString& caption);
+    void shellButtonEnabledChanged(ShellButton button, bool enabled);
     void bottomSlidePanelSet(QWidget* panel);
     void errorReported(const QString& message);
     void moduleMenuSet(const QString& pageName, QMenu* menu);
@@ -58,7 +70,10 @@ private:
     QHash<QString, QMenu*> m_menus;
     QVector<QWidget*> m_secondary;
     QWidget* m_mainWindow = nullptr;
-    QHash<int, QWidget*> m_navigationPanels;
+    std::array<QPointer<QWidget>, NavigationPanelCount> m_navigationPanels;
+    QString m_pagerCaption;
+    QHash<int, bool> m_shellButtons;
+    QHash<int, QPointer<QWidget>> m_floatingPanels;
     QWidget* m_bottomPanel = nullptr;
     QString m_formStyle = QStringLiteral("tsOffice2010Black");
     QStringList m_shownPages;

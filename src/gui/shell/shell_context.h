@@ -4,13 +4,40 @@
 #include "storage/data_folder.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
 
 class QMenu;
 class QWidget;
 
 namespace norvane::gui {
+
+// The panels of the navigation bar; panel i stands for page i of the page control.
+enum class NavigationPanel {
+    None = -1,
+    Calendar = 0,
+    Contacts = 1,
+    ToDoList = 2,
+    MovieManager = 3,
+    MovieSlideShow = 4,
+    BookCollection = 5,
+};
+inline constexpr int NavigationPanelCount = 6;
+
+// Buttons of the shell's tool bars that a module switches on and off.
+enum class ShellButton {
+    RentalLoanManager, // "tol7": works only while the movie page has the user's attention
+};
+
+// Floating panels a module puts on the main window and another module may close: opening one
+// password panel closes the other.
+enum class FloatingPanel {
+    VaultPassword,
+    CreditCardPassword,
+};
 
 // What a module page may ask of the main window. Pages get it at construction; they never see the
 // main window's class. Signals carry the window's life events to the modules that care.
@@ -36,9 +63,16 @@ public:
     // The drop-down menu of a module's menu button ("Movie_Manager" -> the movie menu).
     virtual void setModuleMenu(const QString& pageName, QMenu* menu) = 0;
 
-    // Content of one panel of the navigation bar (0 calendar, 1 contacts, 2 to-do, 3 movie
-    // manager, 4 slide show, 5 books); the shell owns the bar, the module owns what is in it.
-    virtual void setNavigationPanel(int panelIndex, QWidget* content) = 0;
+    // Content of one panel of the navigation bar; the shell owns the bar, the module owns what
+    // is in it.
+    virtual void setNavigationPanel(NavigationPanel panel, QWidget* content) = 0;
+    // The caption of the tool-bar pager, which is also the window's title bar.
+    virtual void setPagerCaption(const QString& caption) = 0;
+    virtual void setShellButtonEnabled(ShellButton button, bool enabled) = 0;
+    // A floating panel of the main window that the shell may be asked to close; the module
+    // keeps owning it.
+    virtual void addFloatingPanel(FloatingPanel which, QWidget* panel) = 0;
+    virtual void hideFloatingPanel(FloatingPanel which) = 0;
     // The panel that slides up from the bottom of the module area (reminder notes).
     virtual void setBottomSlidePanel(QWidget* panel) = 0;
     // The form style now applied to the main window ("tsOffice2010Black"); windows created later
@@ -57,11 +91,22 @@ public:
     // The secondary windows created at start ("TPrint_Pr", "TRental1"); null until created.
     virtual QWidget* secondaryWindow(const QString& objectName) const = 0;
 
+    // Services one module offers the others (the to-do store, the reminder notes, the contact
+    // book page): one object per type, forgotten when it is destroyed.
+    template <class T> void provide(T* service) { m_services[typeid(T)] = service; }
+    template <class T> T* service() const {
+        const auto it = m_services.find(typeid(T));
+        return it == m_services.end() ? nullptr : static_cast<T*>(it->second.data());
+    }
+
 Q_SIGNALS:
     void mainWindowShown();     // first show of the main window
     void mainWindowActivated(); // every activation
     void aboutToShutDown();     // before the shutdown writes
     void formStyleChanged(const QString& styleName);
+
+private:
+    std::unordered_map<std::type_index, QPointer<QObject>> m_services;
 };
 
 } // namespace norvane::gui

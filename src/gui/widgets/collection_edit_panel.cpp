@@ -1,70 +1,106 @@
 #include "gui/widgets/collection_edit_panel.h"
 
+#include "storage/comma_text.h"
 #include "storage/record_table.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 namespace norvane::gui {
 
-using collections::FieldControl;
+using storage::FieldKind;
+using storage::RecordField;
 
 namespace {
 
-QString toStored(QString text) {
+// Memo text as the table keeps it: CR LF line breaks, or one comma text of the lines.
+QString toStored(const RecordField& field, QString text) {
+    if (field.kind == FieldKind::CommaMemo)
+        return storage::commaTextJoin(text.split(QLatin1Char('\n')));
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
-QString fromStored(QString text) {
+QString fromStored(const RecordField& field, QString text) {
+    if (field.kind == FieldKind::CommaMemo)
+        return storage::commaTextSplit(text).join(QLatin1Char('\n'));
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace
 
-CollectionEditPanel::CollectionEditPanel(collections::CollectionDescription description,
-                                         QWidget* parent)
+CollectionEditPanel::CollectionEditPanel(storage::RecordDescription description, QWidget* parent)
     : QWidget(parent), m_description(std::move(description)) {
     m_form = new QFormLayout(this);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    for (const collections::CollectionField& field : m_description.fields) {
-        QWidget* control = nullptr;
-        const int column = field.column;
-        if (field.control == FieldControl::MultiLine) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            memo->setMinimumHeight(60);
-            connect(memo, &QPlainTextEdit::textChanged, this, [this, column, memo] {
-                Q_EMIT fieldChanged(column, toStored(memo->toPlainText()));
-            });
-            control = memo;
-        } else {
-            auto* edit = new QLineEdit(this);
-            edit->setReadOnly(field.control == FieldControl::ReadOnlyLine);
-            connect(edit, &QLineEdit::textChanged, this,
-                    [this, column](const QString& text) { Q_EMIT fieldChanged(column, text); });
-            control = edit;
-        }
-        control->setObjectName(field.controlName);
-        control->setAccessibleName(field.label.isEmpty() ? field.controlName : field.label);
-        m_controls.insert(column, control);
-        if (field.control == FieldControl::Hidden || field.place == collections::FieldPlace::Hidden)
-            control->hide();
+    for (const RecordField& field : m_description.fields) {
+        QWidget* control = makeControl(field);
+        control->setObjectName(field.control);
+        control->setAccessibleName(field.label().isEmpty() ? field.control : field.label());
+        m_controls.insert(field.column, control);
+        if (field.showsIn(storage::OnPanel))
+            m_form->addRow(field.label(), control);
         else
-            m_form->addRow(field.label, control);
-        setFieldText(column, field.defaultText);
+            control->hide();
+        setFieldText(field.column, field.defaultText);
+    }
+}
+
+QWidget* CollectionEditPanel::makeControl(const RecordField& field) {
+    const int column = field.column;
+    const auto changed = [this, column] { Q_EMIT fieldChanged(column, fieldText(column)); };
+    switch (field.kind) {
+    case FieldKind::Memo:
+    case FieldKind::CommaMemo: {
+        auto* memo = new QPlainTextEdit(this);
+        memo->setTabChangesFocus(true);
+        memo->setMinimumHeight(60);
+        connect(memo, &QPlainTextEdit::textChanged, this, changed);
+        return memo;
+    }
+    case FieldKind::Choice: {
+        auto* box = new QComboBox(this);
+        box->setEditable(field.editable);
+        box->addItems(field.items);
+        box->setCurrentIndex(-1);
+        connect(box, &QComboBox::currentTextChanged, this, changed);
+        return box;
+    }
+    case FieldKind::Date: {
+        auto* date = new QDateEdit(QDate::currentDate(), this);
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(field.format);
+        connect(date, &QDateEdit::dateChanged, this, changed);
+        return date;
+    }
+    default: {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(field.kind == FieldKind::ReadOnlyLine ||
+                          field.kind == FieldKind::Picture);
+        if (field.maxLength > 0)
+            edit->setMaxLength(field.maxLength);
+        connect(edit, &QLineEdit::textChanged, this, changed);
+        return edit;
+    }
     }
 }
 
 QWidget* CollectionEditPanel::control(const QString& controlName) const {
-    const collections::CollectionField* f = m_description.fieldForControl(controlName);
+    const RecordField* f = m_description.fieldForControl(controlName);
     return f ? m_controls.value(f->column) : nullptr;
 }
 
 QString CollectionEditPanel::fieldText(int column) const {
     QWidget* w = m_controls.value(column);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-        return toStored(memo->toPlainText());
+        return toStored(*m_description.fieldForColumn(column), memo->toPlainText());
+    if (auto* box = qobject_cast<QComboBox*>(w))
+        return box->currentText();
+    if (auto* date = qobject_cast<QDateEdit*>(w))
+        return QLocale(QLocale::English).toString(date->date(), date->displayFormat());
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
     return {};
@@ -74,7 +110,16 @@ void CollectionEditPanel::setFieldText(int column, const QString& text) {
     QWidget* w = m_controls.value(column);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         if (fieldText(column) != text)
-            memo->setPlainText(fromStored(text));
+            memo->setPlainText(fromStored(*m_description.fieldForColumn(column), text));
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+        const int index = box->findText(text);
+        if (index >= 0 || !box->isEditable())
+            box->setCurrentIndex(index);
+        else
+            box->setEditText(text);
+    } else if (auto* date = qobject_cast<QDateEdit*>(w)) {
+        const QDate d = QLocale(QLocale::English).toDate(text, date->displayFormat());
+        date->setDate(d.isValid() ? d : QDate::currentDate());
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(text);
         edit->setCursorPosition(0);
@@ -82,12 +127,12 @@ void CollectionEditPanel::setFieldText(int column, const QString& text) {
 }
 
 QString CollectionEditPanel::text(const QString& controlName) const {
-    const collections::CollectionField* f = m_description.fieldForControl(controlName);
+    const RecordField* f = m_description.fieldForControl(controlName);
     return f ? fieldText(f->column) : QString();
 }
 
 void CollectionEditPanel::setText(const QString& controlName, const QString& text) {
-    if (const collections::CollectionField* f = m_description.fieldForControl(controlName))
+    if (const RecordField* f = m_description.fieldForControl(controlName))
         setFieldText(f->column, text);
 }
 
@@ -104,20 +149,20 @@ void CollectionEditPanel::setValues(const QStringList& values) {
 }
 
 void CollectionEditPanel::loadRow(const storage::RecordTable& table, int row) {
-    for (const collections::CollectionField& f : m_description.fields)
+    for (const RecordField& f : m_description.fields)
         setFieldText(f.column, table.cell(f.column, row));
 }
 
 void CollectionEditPanel::storeRow(storage::RecordTable& table, int row) const {
     table.beginBulkChange();
-    for (const collections::CollectionField& f : m_description.fields)
+    for (const RecordField& f : m_description.fields)
         table.setCell(f.column, row, fieldText(f.column));
     table.endBulkChange();
 }
 
 void CollectionEditPanel::clearFields(const QStringList& keep, bool restoreDefaults) {
-    for (const collections::CollectionField& f : m_description.fields) {
-        if (keep.contains(f.controlName))
+    for (const RecordField& f : m_description.fields) {
+        if (keep.contains(f.control))
             continue;
         setFieldText(f.column, restoreDefaults ? f.defaultText : QString());
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collections/pattern/collection_field.h"
+#include "storage/record_field.h"
 
 #include <QHash>
 #include <QWidget>
@@ -13,20 +13,22 @@ class RecordTable;
 
 namespace norvane::gui {
 
-// The edit panel of a collection page, built from the collection's field description: one
-// labelled control per field (hidden fields kept but not shown), rows copied in and out.
+// The edit panel of a record page, built from the field description: one labelled control per
+// field of the kind the field names (line, memo, drop-down, date; hidden fields kept but not
+// shown), rows copied in and out as the table keeps them.
 class CollectionEditPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit CollectionEditPanel(collections::CollectionDescription description,
-                                 QWidget* parent = nullptr);
+    explicit CollectionEditPanel(storage::RecordDescription description, QWidget* parent = nullptr);
 
-    const collections::CollectionDescription& description() const { return m_description; }
+    const storage::RecordDescription& description() const { return m_description; }
     QFormLayout* form() const { return m_form; }
-    // The control of a field by its object name (QLineEdit or QPlainTextEdit), or null.
+    // The control of a field by its object name (QLineEdit, QPlainTextEdit, QComboBox or
+    // QDateEdit), or null.
     QWidget* control(const QString& controlName) const;
 
-    // Multi-line controls give their line breaks as CR LF, as the table keeps them.
+    // Memos give their text as the table keeps it (CR LF line breaks, or comma text); a date as
+    // its display format writes it.
     QString fieldText(int column) const;
     void setFieldText(int column, const QString& text);
     QString text(const QString& controlName) const;
@@ -51,9 +53,10 @@ Q_SIGNALS:
     void fieldChanged(int column, const QString& text);
 
 private:
+    QWidget* makeControl(const storage::RecordField& field);
     int formRowOf(const QString& controlName) const;
 
-    collections::CollectionDescription m_description;
+    storage::RecordDescription m_description;
     QFormLayout* m_form = nullptr;
     QHash<int, QWidget*> m_controls; // by column
 };

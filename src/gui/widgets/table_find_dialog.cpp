@@ -63,8 +63,8 @@ TableFindDialog::TableFindDialog(RecordTableView* view, Mode mode, QWidget* pare
     layout->addWidget(buttons);
 }
 
-collections::FindOptions TableFindDialog::options() const {
-    collections::FindOptions o;
+storage::FindOptions TableFindDialog::options() const {
+    storage::FindOptions o;
     o.matchCase = m_matchCase->isChecked();
     o.wholeCell = m_wholeCell->isChecked();
     o.backwards = m_backwards->isChecked();
@@ -97,7 +97,7 @@ bool TableFindDialog::findNext() {
     storage::RecordTable* table = m_view ? m_view->recordTable() : nullptr;
     if (!table)
         return false;
-    const collections::CellPosition at = collections::findNextCell(
+    const storage::CellPosition at = storage::findNextCell(
         *table, m_find->text(), table->currentColumn(), table->currentRow(), options());
     if (!at.isValid()) {
         setStatus(QStringLiteral("\"%1\" was not found.").arg(m_find->text()));
@@ -131,15 +131,14 @@ bool TableFindDialog::replaceCurrent() {
     if (!table || !m_replace)
         return false;
     if (!m_replaceQuestion.isEmpty() &&
-        collections::cellMatches(table->cell(table->currentColumn(), table->currentRow()),
-                                 m_find->text(), options()) &&
+        storage::cellMatches(table->cell(table->currentColumn(), table->currentRow()),
+                             m_find->text(), options()) &&
         !askYesNo(this, windowTitle(), m_replaceQuestion)) {
         findNext();
         return false;
     }
-    const bool done =
-        collections::replaceInCell(*table, table->currentColumn(), table->currentRow(),
-                                   m_find->text(), m_replace->text(), options());
+    const bool done = storage::replaceInCell(*table, table->currentColumn(), table->currentRow(),
+                                             m_find->text(), m_replace->text(), options());
     if (done)
         Q_EMIT tableEdited();
     findNext();
@@ -151,7 +150,7 @@ int TableFindDialog::replaceAll() {
     if (!table || !m_replace)
         return 0;
     const int count =
-        collections::replaceAllCells(*table, m_find->text(), m_replace->text(), options());
+        storage::replaceAllCells(*table, m_find->text(), m_replace->text(), options());
     setStatus(QStringLiteral("%1 cell(s) replaced.").arg(count));
     if (count > 0)
         Q_EMIT tableEdited();

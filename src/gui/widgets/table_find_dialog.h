@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collections/pattern/table_search.h"
+#include "storage/table_search.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ public:
     enum class Mode { Find, Replace };
     TableFindDialog(RecordTableView* view, Mode mode, QWidget* parent = nullptr);
 
-    collections::FindOptions options() const;
+    storage::FindOptions options() const;
     void setFindText(const QString& text);
     void setReplaceText(const QString& text);
 

@@ -38,7 +38,7 @@ QString delimiterName(QChar c) {
 TableImportDialog::TableImportDialog(const QString& path, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TableImportDialog"));
     setWindowTitle(QStringLiteral("Import ") + QFileInfo(path).fileName());
-    const QStringList lines = collections::previewLines(path, 20);
+    const QStringList lines = storage::previewLines(path, 20);
     m_delimiterName = delimiterName(storage::detectCsvDelimiter(lines.value(0), lines.value(1)));
 
     m_delimited = new QRadioButton(QStringLiteral("&Delimited"), this);
@@ -87,8 +87,8 @@ QString TableImportDialog::detectedDelimiterName() const {
     return m_delimiterName;
 }
 
-collections::TableImportOptions TableImportDialog::options() const {
-    collections::TableImportOptions o;
+storage::TableImportOptions TableImportDialog::options() const {
+    storage::TableImportOptions o;
     o.fixedWidth = m_fixed->isChecked();
     o.firstRowHeaders = m_headers->isChecked();
     for (const QString& part : m_breaks->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -101,7 +101,7 @@ collections::TableImportOptions TableImportDialog::options() const {
 }
 
 bool TableImportDialog::ask(QWidget* parent, const QString& path,
-                            collections::TableImportOptions& options) {
+                            storage::TableImportOptions& options) {
     if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
         return true;
     TableImportDialog dialog(path, parent);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collections/pattern/table_import.h"
+#include "storage/table_import.h"
 
 #include <QDialog>
 
@@ -19,12 +19,12 @@ class TableImportDialog : public QDialog {
 public:
     explicit TableImportDialog(const QString& path, QWidget* parent = nullptr);
 
-    collections::TableImportOptions options() const;
+    storage::TableImportOptions options() const;
     // The delimiter found in the file's first two lines, as the user reads it ("Comma", "Tab").
     QString detectedDelimiterName() const;
 
     // Shows the dialog; false when cancelled. NORVANE_SKIP_DIALOGS=1 accepts the defaults at once.
-    static bool ask(QWidget* parent, const QString& path, collections::TableImportOptions& options);
+    static bool ask(QWidget* parent, const QString& path, storage::TableImportOptions& options);
 
 private:
     void updateMode();

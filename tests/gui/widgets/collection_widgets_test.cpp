@@ -1,39 +1,37 @@
-#include "collections/pattern/collection_field.h"
 #include "gui/widgets/collection_edit_panel.h"
+#include "gui/widgets/page_commands.h"
 #include "gui/widgets/picture_box.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_find_dialog.h"
 #include "gui/widgets/table_import_dialog.h"
 #include "storage/file_text.h"
+#include "storage/record_field.h"
 #include "storage/record_table.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace norvane;
-using collections::CollectionDescription;
-using collections::FieldControl;
-using collections::FieldPlace;
+using storage::RecordDescription;
+using F = storage::RecordField;
 
 namespace {
 
 // A small collection as a later module would describe it.
-CollectionDescription bookLike() {
-    return {
-        "StringGridX",
-        5,
-        1,
-        {{1, "Title:", "EditTitle", FieldControl::Line, "Title:", FieldPlace::EditPanel, {}},
-         {2, "Kind:", "EditKind", FieldControl::ReadOnlyLine, "Kind:", FieldPlace::EditPanel,
-          "Paper"},
-         {3, "Notes:", "EditNotes", FieldControl::MultiLine, "Notes:", FieldPlace::EditPanel, {}},
-         {4, "Cover:", "EditCover", FieldControl::Hidden, {}, FieldPlace::Hidden, {}}}};
+RecordDescription bookLike() {
+    return {"StringGridX",
+            5,
+            1,
+            {F(1, "Title:", "EditTitle"), F(2, "Kind:", "EditKind").readOnly().text("Paper"),
+             F(3, "Notes:", "EditNotes").memo(), F(4, "Cover:", "EditCover").hidden()}};
 }
 
 void fillTable(storage::RecordTable& table) {
@@ -88,6 +86,38 @@ private Q_SLOTS:
         QCOMPARE(panel.values(), (QStringList{"a", "", "", ""}));
         panel.clearFields({}, true);
         QCOMPARE(panel.values(), (QStringList{"", "Paper", "", ""}));
+    }
+
+    void commandsAppearWhereTheirDescriptionSays() {
+        QStringList ran;
+        const auto run = [&ran](const char* name) { return [&ran, name] { ran.append(name); }; };
+        const QVector<gui::PageCommand> commands = {
+            {gui::CommandPlace::ToolBar, "BarNew", "&New", "Add a book", run("new")},
+            {gui::CommandPlace::DropDownMenu, "MenuNew", "Add Book", {}, run("menu new")},
+            {gui::CommandPlace::DropDownMenu, "MenuRent", "Lend", {}, run("lend"), true},
+            {gui::CommandPlace::TablePopup, "PopupClear", "Clear All", {}, run("clear")},
+            {gui::CommandPlace::ToolBar, "BarSort", "&Sort", "Sort the books", run("sort")}};
+        QWidget bar;
+        const QVector<QToolButton*> buttons = gui::addCommandButtons(&bar, commands);
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons[1]->objectName(), QString("BarSort"));
+        QCOMPARE(buttons[0]->toolTip(), QString("Add a book"));
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+
+        QMenu* menu = gui::buildCommandMenu("Books", "BookMenu", &bar, commands);
+        QCOMPARE(menu->objectName(), QString("BookMenu"));
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 3); // the separator before "Lend" included
+        QVERIFY(items[1]->isSeparator());
+        items[2]->trigger();
+
+        gui::RecordTableView view;
+        gui::addCommandPopup(&view, commands);
+        QCOMPARE(view.contextMenuPolicy(), Qt::CustomContextMenu);
+        auto* clear = view.findChild<QAction*>("PopupClear");
+        QVERIFY(clear);
+        clear->trigger();
+        QCOMPARE(ran, (QStringList{"sort", "lend", "clear"}));
     }
 
     void pictureBox_data() {
@@ -172,7 +202,7 @@ private Q_SLOTS:
         dialog.findChild<QRadioButton*>("ImportFixedWidth")->setChecked(true);
         dialog.findChild<QLineEdit*>("ImportColumnBreaks")->setText("4, 2,");
         dialog.findChild<QCheckBox*>("ImportFirstRowHeaders")->setChecked(false);
-        const collections::TableImportOptions o = dialog.options();
+        const storage::TableImportOptions o = dialog.options();
         QVERIFY(o.fixedWidth);
         QVERIFY(!o.firstRowHeaders);
         QCOMPARE(o.columnBreaks, (QVector<int>{4, 2}));

@@ -5,8 +5,6 @@
 
 namespace norvane::calendar {
 
-inline constexpr char ReminderFile[] = "Reminder.dat";
-
 // The start-up alert's message: "Date:  ", the date and time, "<br><br>", then the notes and
 // "<br>" when the notes are not blank. The notes go in as they are: they may hold markup.
 QString reminderAlertText(const QDateTime& now, const QString& notes);

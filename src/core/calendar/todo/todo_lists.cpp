@@ -1,5 +1,6 @@
 #include "calendar/todo/todo_lists.h"
 
+#include "storage/data_files.h"
 #include "storage/text_list.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Due Date",
          100,
          75,
-         "ToDoList\\ToDoList1a.dat",
+         storage::dataFilePath(storage::DataFile::AppointmentsList),
          {"Subject:  ", "Notes:  ", "Resource:  ", "Creation:    ", "Due Date:   "},
          {"Subject:", "Notes:", "Resource: ", "Creation:", "Due Date:"}},
         {"DBTodoList2a",
@@ -32,7 +33,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Date Returning",
          125,
          100,
-         "ToDoList\\ToDoList2a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList2),
          {"Destination:  ", "Vacation Plans:  ", "People Going:  ", "Creation:    ",
           "Due Date:   "},
          {"Destination:", "Vacation Plans:", "People Going: ", "Date Leaving:", "Date Returning:"}},
@@ -46,7 +47,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Date Finished",
          125,
          75,
-         "ToDoList\\ToDoList3a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList3),
          {"Title:  ", "Books I Read:  ", "Pages:  ", "Creation:    ", "Due Date:   "},
          {"Title:", "Books I Read:", "Pages: ", "Date Started:", "Date Finished:"}},
         {"DBTodoList4a",
@@ -59,7 +60,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Due Date",
          100,
          75,
-         "ToDoList\\ToDoList4a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList4),
          {"Subject:  ", "Ideas:  ", "Resource:  ", "Date Started:    ", "Date Finished:   "},
          {"Title:", "Ideas:", "Resource: ", "Date Started:", "Date Finished:"}},
         {"DBTodoList5a",
@@ -72,7 +73,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Date Finished",
          100,
          75,
-         "ToDoList\\ToDoList5a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList5),
          {"Store:  ", "Shopping List:  ", "Cost:  ", "Date Started:    ", "Date Finished:   "},
          {"Title:", "Shopping List:", "Cost: ", "Date Started:", "Date Finished:"}},
         {"DBTodoList6a",
@@ -85,7 +86,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Paid Date",
          100,
          75,
-         "ToDoList\\ToDoList6a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList6),
          {"Subject:  ", "Things to Buy:  ", "Resource:  ", "Creation:    ", "Due Date:   "},
          {"Subject:", "Things to Buy:", "Resource: ", "Creation Date:", "Due Date:"}},
         {"DBTodoList7a",
@@ -98,7 +99,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Due Work Date",
          100,
          75,
-         "ToDoList\\ToDoList7a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList7),
          {"Class:  ", "School Work:  ", "Teacher:  ", "Class Date:    ", "Due Work Date:   "},
          {"Class:", "School Work:", "Teacher: ", "Class Date:", "Due Work Date:"}},
         {"DBTodoList8a",
@@ -111,7 +112,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Due Date",
          100,
          75,
-         "ToDoList\\ToDoList8a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList8),
          {"Subject:  ", "Projects:  ", "Resource:  ", "Creation:    ", "Due Date:   "},
          {"Subject:", "Projects:", "Resource: ", "Creation Date:", "Due Date:"}},
         {"DBTodoList9aa",
@@ -124,7 +125,7 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
          "Date Returned",
          100,
          75,
-         "ToDoList\\ToDoList9a.dat",
+         storage::dataFilePath(storage::DataFile::TodoList9),
          {"Person:  ", "Description of Present:  ", "Store:  ", "Date Bought:    ",
           "Date Returned:   "},
          {"Person:", "Description of Present:", "Store:", "Date Bought:", "Date Returned:"}},
@@ -134,13 +135,20 @@ const std::array<CategoryListInfo, 9>& categoryLists() {
 
 const std::array<WeekdayListInfo, 7>& weekdayLists() {
     static const std::array<WeekdayListInfo, 7> lists = {{
-        {"DBTodoList2", "Monday Event", "ToDoList\\ToDoList1.dat", "Monday Event:"},
-        {"DBTodoList4", "Tuesday Event", "ToDoList\\ToDoList3.dat", "Tuesday Event:"},
-        {"DBTodoList6", "Wednesday Event", "ToDoList\\ToDoList5.dat", "Wednesday Event:"},
-        {"DBTodoList3", "Thursday Event", "ToDoList\\ToDoList2.dat", "Thursday Event:"},
-        {"DBTodoList5", "Friday Event", "ToDoList\\ToDoList4.dat", "Friday Event:"},
-        {"DBTodoList7", "Saturday Event", "ToDoList\\ToDoList6.dat", "Saturday Event:"},
-        {"DBTodoList8", "Sunday Event", "ToDoList\\ToDoList7.dat", "Sunday Event:"},
+        {"DBTodoList2", "Monday Event", storage::dataFilePath(storage::DataFile::WeekdayList1),
+         "Monday Event:"},
+        {"DBTodoList4", "Tuesday Event", storage::dataFilePath(storage::DataFile::WeekdayList3),
+         "Tuesday Event:"},
+        {"DBTodoList6", "Wednesday Event", storage::dataFilePath(storage::DataFile::WeekdayList5),
+         "Wednesday Event:"},
+        {"DBTodoList3", "Thursday Event", storage::dataFilePath(storage::DataFile::WeekdayList2),
+         "Thursday Event:"},
+        {"DBTodoList5", "Friday Event", storage::dataFilePath(storage::DataFile::WeekdayList4),
+         "Friday Event:"},
+        {"DBTodoList7", "Saturday Event", storage::dataFilePath(storage::DataFile::WeekdayList6),
+         "Saturday Event:"},
+        {"DBTodoList8", "Sunday Event", storage::dataFilePath(storage::DataFile::WeekdayList7),
+         "Sunday Event:"},
     }};
     return lists;
 }

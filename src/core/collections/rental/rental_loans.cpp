@@ -10,7 +10,9 @@ namespace norvane::collections {
 
 using storage::IoResult;
 
-RentalLoans::RentalLoans(QString file) : m_table(ColumnCount, 1), m_file(std::move(file)) {
+RentalLoans::RentalLoans(QString file)
+    : m_table(ColumnCount, 1), m_store(m_table, std::move(file), storage::StoredTable::Format::Csv,
+                                       QStringLiteral("the loans")) {
     m_table.setObjectName(QStringLiteral("StringGrid9"));
     m_table.setFixedRows(1);
     m_table.setFixedColumns(0);
@@ -29,8 +31,8 @@ void RentalLoans::setDesignState() {
 }
 
 IoResult RentalLoans::load() {
-    if (!QFileInfo::exists(m_file)) {
-        m_unreadable = false;
+    if (!QFileInfo::exists(file())) {
+        m_store.noteRead(file(), IoResult::success());
         m_table.setRowCount(1);
         setDesignState();
         return IoResult::success();
@@ -38,8 +40,7 @@ IoResult RentalLoans::load() {
     // Read into a scratch table so a failed read leaves the shown list as it was, and cells of
     // the old list never mix into the file's rows.
     storage::RecordTable scratch(ColumnCount, 1);
-    const IoResult result = storage::ReadCsvFile(scratch, m_file);
-    m_unreadable = !result;
+    const IoResult result = m_store.noteRead(file(), storage::ReadCsvFile(scratch, file()));
     if (!result)
         return result;
     m_table.beginBulkChange();
@@ -53,10 +54,7 @@ IoResult RentalLoans::load() {
 }
 
 IoResult RentalLoans::save() const {
-    if (m_unreadable && QFileInfo::exists(m_file))
-        return IoResult::failure(m_file + QStringLiteral(" could not be read, so it is not "
-                                                         "overwritten."));
-    return storage::WriteCsvFile(m_table, m_file);
+    return m_store.save();
 }
 
 IoResult RentalLoans::addLoan(const QStringList& values) {

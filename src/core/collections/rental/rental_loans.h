@@ -2,6 +2,7 @@
 
 #include "storage/io_result.h"
 #include "storage/record_table.h"
+#include "storage/stored_table.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,7 +20,7 @@ public:
 
     storage::RecordTable& table() { return m_table; }
     const storage::RecordTable& table() const { return m_table; }
-    const QString& file() const { return m_file; }
+    const QString& file() const { return m_store.file(); }
 
     // Reads the loan file into the table, replacing its rows. A missing file is an empty list.
     storage::IoResult load();
@@ -39,8 +40,7 @@ private:
     void setDesignState();
 
     storage::RecordTable m_table;
-    QString m_file;
-    bool m_unreadable = false;
+    storage::StoredTable m_store;
 };
 
 } // namespace norvane::collections

@@ -1,10 +1,9 @@
 #include "contacts/contact_book/contact_book.h"
 
-#include "collections/pattern/collection_rows.h"
 #include "contacts/contact_book/contact_fields.h"
 #include "contacts/contact_book/contact_import.h"
 #include "storage/csv_file.h"
-#include "storage/grid_file.h"
+#include "storage/record_rows.h"
 #include "storage/text_list.h"
 
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 namespace norvane::contacts {
 
 using storage::IoResult;
+using storage::RecordOutcome;
 
 namespace {
 
@@ -23,7 +23,9 @@ const QString kCountPrefix = QStringLiteral("Few Contact Fields - Total Contacts
 } // namespace
 
 ContactBook::ContactBook(QString contactsFile)
-    : m_table(ContactColumnCount, 2), m_contactsFile(std::move(contactsFile)) {
+    : m_table(ContactColumnCount, 2),
+      m_store(m_table, std::move(contactsFile), storage::StoredTable::Format::Grid,
+              QStringLiteral("the contacts")) {
     m_table.setObjectName(QStringLiteral("StringGrid12"));
     m_table.setFixedRows(1);
     m_table.setFixedColumns(1);
@@ -58,18 +60,16 @@ void ContactBook::applyIdLayout() {
 }
 
 void ContactBook::renumber() {
-    collections::renumberRows(m_table);
+    storage::renumberRows(m_table);
 }
 
 bool ContactBook::sortedOnFirstName() const {
-    return m_knownSorted || collections::isSortedOn(m_table, FirstName);
+    return m_knownSorted || storage::isSortedOn(m_table, FirstName);
 }
 
 IoResult ContactBook::loadFile(const QString& path) {
     applyIdLayout();
-    const IoResult result = storage::ReadGridFile(m_table, path);
-    if (path == m_contactsFile)
-        m_fileUnreadable = !result && QFileInfo::exists(path);
+    const IoResult result = m_store.load(path);
     if (result) {
         m_changedSinceSave = false;
         m_savedWidths = m_table.columnWidths();
@@ -78,16 +78,12 @@ IoResult ContactBook::loadFile(const QString& path) {
 }
 
 bool ContactBook::contactsFileUnreadable() const {
-    return m_fileUnreadable && QFileInfo::exists(m_contactsFile);
+    return m_store.fileUnreadable();
 }
 
 IoResult ContactBook::saveFile(const QString& path) const {
-    if (path == m_contactsFile && contactsFileUnreadable())
-        return IoResult::failure(
-            m_contactsFile + QStringLiteral(" could not be read at start-up, so it is not "
-                                            "overwritten. Move it aside to save the contacts."));
-    const IoResult result = storage::WriteGridFile(m_table, path);
-    if (result && path == m_contactsFile) {
+    const IoResult result = m_store.save(path);
+    if (result && path == contactsFile()) {
         m_changedSinceSave = false;
         m_savedWidths = m_table.columnWidths();
     }
@@ -98,9 +94,9 @@ IoResult ContactBook::saveIfChanged() {
     // A row click saves the table; when neither a cell nor a width changed since the last
     // write the file already holds exactly this, and a large book stays quick to click through.
     if (!m_changedSinceSave && m_savedWidths == m_table.columnWidths() &&
-        QFileInfo::exists(m_contactsFile))
+        QFileInfo::exists(contactsFile()))
         return IoResult::success();
-    return saveFile(m_contactsFile);
+    return saveFile(contactsFile());
 }
 
 IoResult ContactBook::loadNotes(const QString& path) {
@@ -115,20 +111,14 @@ IoResult ContactBook::saveNotes(const QString& path) const {
     return storage::WriteTextList(m_notes, path);
 }
 
-ContactOutcome ContactBook::saveWith(const QString& confirmation, int row) {
-    ContactOutcome out;
-    out.row = row;
-    if (const IoResult r = saveFile(m_contactsFile); !r)
-        out.error = r.message;
-    else
-        out.confirmation = confirmation;
-    return out;
+RecordOutcome ContactBook::saveWith(const QString& confirmation, int row) {
+    return RecordOutcome::afterSave(saveFile(contactsFile()), confirmation, row);
 }
 
-ContactOutcome ContactBook::addContact(const QStringList& values) {
+RecordOutcome ContactBook::addContact(const QStringList& values) {
     const bool sorted = sortedOnFirstName();
     m_table.beginBulkChange();
-    const int row = collections::appendSorted(m_table, values, FirstName, sorted);
+    const int row = storage::appendSorted(m_table, values, FirstName, sorted);
     applyIdLayout();
     renumber();
     m_table.setCurrentCell(FirstName, row);
@@ -137,7 +127,7 @@ ContactOutcome ContactBook::addContact(const QStringList& values) {
     return saveWith(QStringLiteral("Confirmation, You have Added your Contact info"), row);
 }
 
-ContactOutcome ContactBook::editContact(int row, const QStringList& values) {
+RecordOutcome ContactBook::editContact(int row, const QStringList& values) {
     // The caption row is not a contact: the grid's first data row is current until a click.
     if (row < 1)
         row = 1;
@@ -152,7 +142,7 @@ ContactOutcome ContactBook::editContact(int row, const QStringList& values) {
     return saveWith(QStringLiteral("Confirmation, You have changed your Contact info"), row);
 }
 
-ContactOutcome ContactBook::deleteContact(int row) {
+RecordOutcome ContactBook::deleteContact(int row) {
     if (row < 1 || row >= m_table.rowCount())
         return {{}, QStringLiteral("Choose a contact in the list first."), -1};
     m_table.beginBulkChange();
@@ -164,7 +154,7 @@ ContactOutcome ContactBook::deleteContact(int row) {
     return saveWith({}, -1);
 }
 
-ContactOutcome ContactBook::deleteRows(int topRow, int bottomRow) {
+RecordOutcome ContactBook::deleteRows(int topRow, int bottomRow) {
     topRow = std::max(topRow, 1);
     bottomRow = std::min(bottomRow, m_table.rowCount() - 1);
     if (topRow > bottomRow)
@@ -199,13 +189,12 @@ void ContactBook::search(const QString& text) {
     m_table.NarrowRows(text, -1);
 }
 
-ContactOutcome ContactBook::importFile(const QString& path,
-                                       const collections::TableImportOptions& options,
-                                       ImportForm form) {
+RecordOutcome ContactBook::importFile(const QString& path,
+                                      const storage::TableImportOptions& options, ImportForm form) {
     storage::RecordTable imported(1, 1);
     imported.setFixedRows(1);
     imported.setFixedColumns(1);
-    if (const IoResult r = collections::importTableFile(imported, path, options); !r)
+    if (const IoResult r = storage::importTableFile(imported, path, options); !r)
         return {{}, r.message, -1};
 
     const ContactHeaderMap map = options.firstRowHeaders
@@ -241,22 +230,22 @@ ContactOutcome ContactBook::importFile(const QString& path,
     return {};
 }
 
-ContactOutcome ContactBook::exportCsv(const QString& path) {
+RecordOutcome ContactBook::exportCsv(const QString& path) {
     m_table.NarrowRows(QString(), -1);
     if (const IoResult r = storage::WriteCsvFile(m_table, path); !r)
         return {{}, r.message, -1};
     return {QStringLiteral("You Have Saved Your Contact Information!"), {}, -1};
 }
 
-ContactOutcome ContactBook::exportHtml(const QString& path,
-                                       const storage::HtmlSettings& settings) const {
+RecordOutcome ContactBook::exportHtml(const QString& path,
+                                      const storage::HtmlSettings& settings) const {
     if (const IoResult r = storage::ExportHtmlPage(m_table, path, settings); !r)
         return {{}, r.message, -1};
     return {QStringLiteral("Confirmation, You have saved your file as HTML"), {}, -1};
 }
 
-ContactOutcome ContactBook::exportContactHtml(int row, const QString& path,
-                                              const storage::HtmlSettings& settings) const {
+RecordOutcome ContactBook::exportContactHtml(int row, const QString& path,
+                                             const storage::HtmlSettings& settings) const {
     if (row < 1 || row >= m_table.rowCount())
         return {{}, QStringLiteral("Choose a contact in the list first."), -1};
     storage::RecordTable page(2, ContactColumnCount + 1);

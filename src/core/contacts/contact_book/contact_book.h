@@ -1,22 +1,15 @@
 #pragma once
 
-#include "collections/pattern/table_import.h"
 #include "storage/html_export.h"
 #include "storage/io_result.h"
+#include "storage/record_outcome.h"
 #include "storage/record_table.h"
+#include "storage/stored_table.h"
+#include "storage/table_import.h"
 
 #include <QStringList>
 
 namespace norvane::contacts {
-
-// What a contact command did, for the page to show: the confirmation, the error of a failed
-// save or file, and the record it left current.
-struct ContactOutcome {
-    QString confirmation;
-    QString error;
-    int row = -1;
-    bool ok() const { return error.isEmpty(); }
-};
 
 // The two places an import starts from; they differ in how the rows are ordered afterwards.
 enum class ImportForm { Menu, SidePanel };
@@ -30,7 +23,7 @@ public:
 
     storage::RecordTable& table() { return m_table; }
     const storage::RecordTable& table() const { return m_table; }
-    const QString& contactsFile() const { return m_contactsFile; }
+    const QString& contactsFile() const { return m_store.file(); }
     int contactCount() const;
     // "Few Contact Fields - Total Contacts  - " and the number of data rows.
     QString fewFieldsCaption() const;
@@ -50,21 +43,22 @@ public:
     storage::IoResult saveNotes(const QString& path) const;
 
     // The 93 values are columns 1 to 93 in order.
-    ContactOutcome addContact(const QStringList& values);
-    ContactOutcome editContact(int row, const QStringList& values);
-    ContactOutcome deleteContact(int row);                // the top menu's form
-    ContactOutcome deleteRows(int topRow, int bottomRow); // the side panel's block form
-    void clearAllRows();                                  // "Clear All": data cells only, unsaved
-    void wipe();                                          // "Clear All Contact": every cell
+    storage::RecordOutcome addContact(const QStringList& values);
+    storage::RecordOutcome editContact(int row, const QStringList& values);
+    storage::RecordOutcome deleteContact(int row);                // the top menu's form
+    storage::RecordOutcome deleteRows(int topRow, int bottomRow); // the side panel's block form
+    void clearAllRows(); // "Clear All": data cells only, unsaved
+    void wipe();         // "Clear All Contact": every cell
     void sortOn(int column);
     void search(const QString& text);
-    ContactOutcome importFile(const QString& path, const collections::TableImportOptions& options,
-                              ImportForm form);
-    ContactOutcome exportCsv(const QString& path);
-    ContactOutcome exportHtml(const QString& path, const storage::HtmlSettings& settings) const;
+    storage::RecordOutcome importFile(const QString& path,
+                                      const storage::TableImportOptions& options, ImportForm form);
+    storage::RecordOutcome exportCsv(const QString& path);
+    storage::RecordOutcome exportHtml(const QString& path,
+                                      const storage::HtmlSettings& settings) const;
     // One contact as a page of field names and values.
-    ContactOutcome exportContactHtml(int row, const QString& path,
-                                     const storage::HtmlSettings& settings) const;
+    storage::RecordOutcome exportContactHtml(int row, const QString& path,
+                                             const storage::HtmlSettings& settings) const;
 
     // The views of one row.
     QString summaryText(int row) const;
@@ -76,13 +70,12 @@ public:
 private:
     void applyIdLayout();
     void renumber();
-    ContactOutcome saveWith(const QString& confirmation, int row);
+    storage::RecordOutcome saveWith(const QString& confirmation, int row);
     bool sortedOnFirstName() const;
 
     storage::RecordTable m_table;
-    QString m_contactsFile;
+    storage::StoredTable m_store;
     QStringList m_notes;
-    bool m_fileUnreadable = false;
     mutable bool m_changedSinceSave = true;
     mutable QVector<int> m_savedWidths;
     bool m_knownSorted = false;

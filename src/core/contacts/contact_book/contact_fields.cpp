@@ -4,111 +4,6 @@ namespace norvane::contacts {
 
 namespace {
 
-struct FieldRow {
-    const char* caption;
-    const char* control;
-    const char* label;
-    int page; // 1..6
-};
-
-// Columns 1 to 93 in order.
-const FieldRow kFields[] = {
-    {"Title", "Title", "Title:", 1},
-    {"FirstName", "a1", "First Name:", 1},
-    {"MiddleName", "a2", "Middle Name", 1},
-    {"LastName", "a3", "Last Name:", 1},
-    {"Suffix", "a4", "Suffix", 1},
-    {"Company", "a5", "Company", 1},
-    {"Department", "a6", "Department", 1},
-    {"JobTitle", "a7", "JobTitle", 1},
-    {"BusinessStreet", "a8", "Business Street", 1},
-    {"BusinessStreet2", "a9", "Business Street 2", 1},
-    {"BusinessStreet3", "a10", "BusinessStreet3", 1},
-    {"BusinessCity", "a11", "BusinessCity", 1},
-    {"BusinessState", "a12", "Business State", 1},
-    {"BusinessPostalCode", "a13", "Business Postal Code", 1},
-    {"BusinessCountryRegion", "a14", "Business Country:", 1},
-    {"HomeStreet", "a15", "Home Street", 1},
-    {"HomeStreet2", "bb1", "Home Street 2", 2},
-    {"HomeStreet3", "bb2", "Home Street 3", 2},
-    {"HomeCity", "bb3", "Home City", 2},
-    {"HomeState", "bb4", "Home State", 2},
-    {"HomePostalCode", "bb5", "Home Postal Code", 2},
-    {"HomeCountryRegion", "bb6", "Home Country Region", 2},
-    {"OtherStreet", "b7", "Other Street", 2},
-    {"OtherStreet2", "b8", "Other Street 2", 2},
-    {"OtherStreet3", "b9", "Other Street 3", 2},
-    {"OtherCity", "b10", "Other City", 2},
-    {"OtherState", "b11", "Other State", 2},
-    {"OtherPostalCode", "b12", "Other Postal Code", 2},
-    {"OtherCountryRegion", "b13", "Other Country Region", 2},
-    {"AssistantsPhone", "b14", "Assistants Phone", 2},
-    {"BusinessFax", "b15", "Business Fax", 2},
-    {"BusinessPhone", "b16", "Business Phone", 2},
-    {"BusinessPhone2", "b17", "Business Phone 2", 2},
-    {"Callback", "b18", "Call Back", 2},
-    {"CarPhone", "b19", "Car Phone", 3},
-    {"CompanyMainPhone", "b20", "Company Main Phone", 3},
-    {"HomeFax", "b21", "Home Fax", 3},
-    {"HomePhone", "b22", "Home Phone", 3},
-    {"HomePhone2", "c1a", "Home Phone 2", 3},
-    {"ISDN", "c2a", "ISDN", 3},
-    {"MobilePhone", "c3a", "Mobile Phone", 3},
-    {"OtherFax", "c4a", "Other Fax", 3},
-    {"OtherPhone", "c5a", "Other Phone", 3},
-    {"Pager", "c6a", "Pager", 3},
-    {"PrimaryPhone", "c7a", "Primary Phone", 3},
-    {"RadioPhone", "c8a", "Radio Phone", 3},
-    {"TTYTDDPhone", "c9a", "TTYTDD Phone", 3},
-    {"Telex", "c10a", "Telex", 3},
-    {"Account", "c11a", "Account", 3},
-    {"Anniversary", "c12a", "Anniversary", 3},
-    {"AssistantsName", "c13a", "Assistants Name", 3},
-    {"BillingInformation", "c14a", "Billing Information", 3},
-    {"Birthday", "c15", "Birthday", 4},
-    {"BusinessAddressPOBox", "c16", "Business Address P.O. Box", 4},
-    {"Categories", "c17", "Categories", 4},
-    {"Children", "c18", "Children", 4},
-    {"DirectoryServer", "c19", "Directory Server", 4},
-    {"EmailAddress", "c20", "Email Address", 4},
-    {"EmailType", "c21", "Email Type", 4},
-    {"DisplayName", "c22", "Email Display Name", 4},
-    {"Email2Address", "d1", "Email 2 Address", 4},
-    {"Email2Type", "d2", "Email2Type", 4},
-    {"Email2DisplayName", "d3", "Email2DisplayName", 4},
-    {"Email3Address", "d4", "Email 3 Address", 4},
-    {"Email3Type", "d5", "Email 3 Type", 4},
-    {"Email3DisplayName", "d6", "Email 3 Display Name", 4},
-    {"Gender", "d7", "Gender", 4},
-    {"GovernmentIDNumber", "d8", "Government ID Number", 4},
-    {"Hobby", "d9", "Hobby", 4},
-    {"HomeAddressPOBox", "d10", "Home Address P.O. Box", 4},
-    {"Initials", "d11", "Initials", 5},
-    {"InternetFreeBusy", "d12", "InternetFreeBusy", 5},
-    {"Keywords", "d13", "Keywords", 5},
-    {"Language1", "d14", "Language 1", 5},
-    {"Location", "d15", "Location", 5},
-    {"ManagersName", "d16", "Managers Name", 5},
-    {"Mileage", "d17", "Mileage", 5},
-    {"Notes", "aNotes", "Notes:", 1},
-    {"OfficeLocation", "d18", "Office Location", 5},
-    {"OrganizationalIDNumber", "d19", "Org ID Number", 5},
-    {"OtherAddressPOBox", "d20", "Other Address P.O. Box", 5},
-    {"Priority", "d22", "Priority", 5},
-    {"Private", "d21", "Private", 5},
-    {"Profession", "e1", "Profession", 5},
-    {"ReferredBy", "e2", "Referred By", 5},
-    {"Sensitivity", "e3", "Sensitivity", 5},
-    {"Spouse", "e4", "Spouse", 5},
-    {"User1", "e5", "User1", 5},
-    {"User2", "e6", "User2", 5},
-    {"User3", "e7", "User3", 6},
-    {"User4", "e8", "User4", 6},
-    {"WebPage", "e9", "Web Page", 6},
-    {"Contact Image", "Edit12", "", 1},
-};
-static_assert(std::size(kFields) == ContactColumnCount - 1);
-
 // "BusinessStreet2" -> "Business Street 2", "GovernmentIDNumber" -> "Government ID Number".
 QString spaced(const QString& caption) {
     QString out;
@@ -130,37 +25,114 @@ QString spaced(const QString& caption) {
 
 } // namespace
 
-const collections::CollectionDescription& ContactFields::description() {
-    static const collections::CollectionDescription d = [] {
-        collections::CollectionDescription desc;
-        desc.tableName = QStringLiteral("StringGrid12");
-        desc.columnCount = ContactColumnCount;
-        desc.fixedColumns = 1;
-        int column = 1;
-        for (const FieldRow& f : kFields) {
-            collections::CollectionField field;
-            field.column = column;
-            field.caption = QString::fromUtf8(f.caption);
-            field.controlName = QString::fromUtf8(f.control);
-            field.label = QString::fromUtf8(f.label);
-            if (column == Notes)
-                field.control = collections::FieldControl::MultiLine;
-            if (column == ContactImage) {
-                field.control = collections::FieldControl::Hidden;
-                field.place = collections::FieldPlace::Hidden;
-            }
-            desc.fields.append(field);
-            ++column;
-        }
-        return desc;
-    }();
+const storage::RecordDescription& ContactFields::description() {
+    using F = storage::RecordField;
+    // Columns 1 to 93 in order; `on` names the "Add Contacts" page ("Add 1" ... "Add 6").
+    static const storage::RecordDescription d{
+        QStringLiteral("StringGrid12"),
+        ContactColumnCount,
+        1,
+        {
+            F(1, "Title", "Title").label("Title:").on(1),
+            F(2, "FirstName", "a1").label("First Name:").on(1),
+            F(3, "MiddleName", "a2").label("Middle Name").on(1),
+            F(4, "LastName", "a3").label("Last Name:").on(1),
+            F(5, "Suffix", "a4").on(1),
+            F(6, "Company", "a5").on(1),
+            F(7, "Department", "a6").on(1),
+            F(8, "JobTitle", "a7").on(1),
+            F(9, "BusinessStreet", "a8").label("Business Street").on(1),
+            F(10, "BusinessStreet2", "a9").label("Business Street 2").on(1),
+            F(11, "BusinessStreet3", "a10").on(1),
+            F(12, "BusinessCity", "a11").on(1),
+            F(13, "BusinessState", "a12").label("Business State").on(1),
+            F(14, "BusinessPostalCode", "a13").label("Business Postal Code").on(1),
+            F(15, "BusinessCountryRegion", "a14").label("Business Country:").on(1),
+            F(16, "HomeStreet", "a15").label("Home Street").on(1),
+            F(17, "HomeStreet2", "bb1").label("Home Street 2").on(2),
+            F(18, "HomeStreet3", "bb2").label("Home Street 3").on(2),
+            F(19, "HomeCity", "bb3").label("Home City").on(2),
+            F(20, "HomeState", "bb4").label("Home State").on(2),
+            F(21, "HomePostalCode", "bb5").label("Home Postal Code").on(2),
+            F(22, "HomeCountryRegion", "bb6").label("Home Country Region").on(2),
+            F(23, "OtherStreet", "b7").label("Other Street").on(2),
+            F(24, "OtherStreet2", "b8").label("Other Street 2").on(2),
+            F(25, "OtherStreet3", "b9").label("Other Street 3").on(2),
+            F(26, "OtherCity", "b10").label("Other City").on(2),
+            F(27, "OtherState", "b11").label("Other State").on(2),
+            F(28, "OtherPostalCode", "b12").label("Other Postal Code").on(2),
+            F(29, "OtherCountryRegion", "b13").label("Other Country Region").on(2),
+            F(30, "AssistantsPhone", "b14").label("Assistants Phone").on(2),
+            F(31, "BusinessFax", "b15").label("Business Fax").on(2),
+            F(32, "BusinessPhone", "b16").label("Business Phone").on(2),
+            F(33, "BusinessPhone2", "b17").label("Business Phone 2").on(2),
+            F(34, "Callback", "b18").label("Call Back").on(2),
+            F(35, "CarPhone", "b19").label("Car Phone").on(3),
+            F(36, "CompanyMainPhone", "b20").label("Company Main Phone").on(3),
+            F(37, "HomeFax", "b21").label("Home Fax").on(3),
+            F(38, "HomePhone", "b22").label("Home Phone").on(3),
+            F(39, "HomePhone2", "c1a").label("Home Phone 2").on(3),
+            F(40, "ISDN", "c2a").on(3),
+            F(41, "MobilePhone", "c3a").label("Mobile Phone").on(3),
+            F(42, "OtherFax", "c4a").label("Other Fax").on(3),
+            F(43, "OtherPhone", "c5a").label("Other Phone").on(3),
+            F(44, "Pager", "c6a").on(3),
+            F(45, "PrimaryPhone", "c7a").label("Primary Phone").on(3),
+            F(46, "RadioPhone", "c8a").label("Radio Phone").on(3),
+            F(47, "TTYTDDPhone", "c9a").label("TTYTDD Phone").on(3),
+            F(48, "Telex", "c10a").on(3),
+            F(49, "Account", "c11a").on(3),
+            F(50, "Anniversary", "c12a").on(3),
+            F(51, "AssistantsName", "c13a").label("Assistants Name").on(3),
+            F(52, "BillingInformation", "c14a").label("Billing Information").on(3),
+            F(53, "Birthday", "c15").on(4),
+            F(54, "BusinessAddressPOBox", "c16").label("Business Address P.O. Box").on(4),
+            F(55, "Categories", "c17").on(4),
+            F(56, "Children", "c18").on(4),
+            F(57, "DirectoryServer", "c19").label("Directory Server").on(4),
+            F(58, "EmailAddress", "c20").label("Email Address").on(4),
+            F(59, "EmailType", "c21").label("Email Type").on(4),
+            F(60, "DisplayName", "c22").label("Email Display Name").on(4),
+            F(61, "Email2Address", "d1").label("Email 2 Address").on(4),
+            F(62, "Email2Type", "d2").on(4),
+            F(63, "Email2DisplayName", "d3").on(4),
+            F(64, "Email3Address", "d4").label("Email 3 Address").on(4),
+            F(65, "Email3Type", "d5").label("Email 3 Type").on(4),
+            F(66, "Email3DisplayName", "d6").label("Email 3 Display Name").on(4),
+            F(67, "Gender", "d7").on(4),
+            F(68, "GovernmentIDNumber", "d8").label("Government ID Number").on(4),
+            F(69, "Hobby", "d9").on(4),
+            F(70, "HomeAddressPOBox", "d10").label("Home Address P.O. Box").on(4),
+            F(71, "Initials", "d11").on(5),
+            F(72, "InternetFreeBusy", "d12").on(5),
+            F(73, "Keywords", "d13").on(5),
+            F(74, "Language1", "d14").label("Language 1").on(5),
+            F(75, "Location", "d15").on(5),
+            F(76, "ManagersName", "d16").label("Managers Name").on(5),
+            F(77, "Mileage", "d17").on(5),
+            F(78, "Notes", "aNotes").label("Notes:").memo().on(1),
+            F(79, "OfficeLocation", "d18").label("Office Location").on(5),
+            F(80, "OrganizationalIDNumber", "d19").label("Org ID Number").on(5),
+            F(81, "OtherAddressPOBox", "d20").label("Other Address P.O. Box").on(5),
+            F(82, "Priority", "d22").on(5),
+            F(83, "Private", "d21").on(5),
+            F(84, "Profession", "e1").on(5),
+            F(85, "ReferredBy", "e2").label("Referred By").on(5),
+            F(86, "Sensitivity", "e3").on(5),
+            F(87, "Spouse", "e4").on(5),
+            F(88, "User1", "e5").on(5),
+            F(89, "User2", "e6").on(5),
+            F(90, "User3", "e7").on(6),
+            F(91, "User4", "e8").on(6),
+            F(92, "WebPage", "e9").label("Web Page").on(6),
+            F(93, "Contact Image", "Edit12").hidden().on(1),
+        }};
     return d;
 }
 
 QString ContactFields::pageOf(int column) {
-    if (column < 1 || column >= ContactColumnCount)
-        return {};
-    return pageNames().value(kFields[column - 1].page - 1);
+    const storage::RecordField* f = description().fieldForColumn(column);
+    return f ? pageNames().value(f->page - 1) : QString();
 }
 
 const QStringList& ContactFields::pageNames() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collections/pattern/collection_field.h"
+#include "storage/record_field.h"
 
 #include <QStringList>
 
@@ -37,7 +37,7 @@ enum ContactColumn {
 // The contact book described as data: 94 columns, their captions, the "Add Contacts" controls
 // and labels, and the panel page ("Add 1" ... "Add 6") each field sits on.
 struct ContactFields {
-    static const collections::CollectionDescription& description();
+    static const storage::RecordDescription& description();
     // The tab page of a field's control, by column (empty for the ID column).
     static QString pageOf(int column);
     static const QStringList& pageNames();

@@ -18,9 +18,6 @@ class BillTracker : public QObject {
 public:
     enum Column { DueDate = 0, Payee, Amount, Category, DatePaid, Notes, ColumnCount };
     enum class PickList { Payees, Categories };
-    static constexpr char kTableFile[] = "Budget\\Budget.csv";
-    static constexpr char kPayeeFile[] = "Budget\\Payee.csv";
-    static constexpr char kCategoryFile[] = "Budget\\Category.csv";
     static constexpr int kColumnWidth = 103;
 
     static QStringList columnCaptions();

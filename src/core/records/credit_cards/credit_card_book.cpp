@@ -4,23 +4,31 @@
 
 namespace norvane::records {
 
-const CreditCardBook::Column CreditCardBook::kColumns[kColumnCount] = {
-    {"Name:", "c1", "Name:", 20},
-    {"Address:", "c2", "Address:", 0},
-    {"City:", "c3", "City:", 20},
-    {"State/Provice:", "c4", "State/Prov:", 13},
-    {"Zip/Postal:", "c5", "Zip/Postal:", 7},
-    {"Phone:", "c6", "Phone #:", 20},
-    {"Email:", "c7", "E-Mail:", 20},
-    {"Bank Name:", "c8", "Credit Card Financial Company Name:", 20},
-    {"Card Type:", "c9", "Card Type:", 0},
-    {" Name On Card", "c10", "Name on Card:", 19},
-    {"Card Number:", "c11", "Card Number:", 19},
-    {"Exp. Date:", "c12", "Exp. Date:", 5},
-    {"CW2 #:", "c13", "CW2 #:", 3},
-    {"Pin Code:", "c14", "Pin Code:", 4},
-    {"Comments:", "CrediMemo", "Comments:", 0},
-};
+const storage::RecordDescription& CreditCardBook::fields() {
+    using F = storage::RecordField;
+    static const storage::RecordDescription d{
+        QStringLiteral("Credit_Stringgrid"),
+        kColumnCount,
+        0,
+        {
+            F(0, "Name:", "c1").max(20),
+            F(1, "Address:", "c2"),
+            F(2, "City:", "c3").max(20),
+            F(3, "State/Provice:", "c4").label("State/Prov:").max(13),
+            F(4, "Zip/Postal:", "c5").max(7),
+            F(5, "Phone:", "c6").label("Phone #:").max(20),
+            F(6, "Email:", "c7").label("E-Mail:").max(20),
+            F(7, "Bank Name:", "c8").label("Credit Card Financial Company Name:").max(20),
+            F(8, "Card Type:", "c9").choice(cardTypes(), true),
+            F(9, " Name On Card", "c10").label("Name on Card:").max(19),
+            F(10, "Card Number:", "c11").max(19),
+            F(11, "Exp. Date:", "c12").max(5),
+            F(12, "CW2 #:", "c13").max(3),
+            F(13, "Pin Code:", "c14").max(4),
+            F(kCommentsColumn, "Comments:", "CrediMemo").memo(),
+        }};
+    return d;
+}
 
 QStringList CreditCardBook::cardTypes() {
     return {QStringLiteral("Diners Club/Carte Blanche"),
@@ -40,10 +48,7 @@ storage::RecordTable& setUpTable(storage::RecordTable& table) {
     table.setFixedColumns(0);
     // Comments hold line breaks.
     table.setMultiLine(true);
-    QStringList captions;
-    for (const auto& column : CreditCardBook::kColumns)
-        captions.append(QString::fromLatin1(column.caption));
-    table.setRowCells(0, captions);
+    table.setRowCells(0, CreditCardBook::fields().captions());
     for (int c = 0; c < CreditCardBook::kColumnCount; ++c)
         table.setColumnWidth(c, 100);
     table.setCurrentCell(0, 1);
@@ -60,7 +65,7 @@ CreditCardBook::CreditCardBook(storage::DataFolder folder, KdfLimits limits)
     : m_folder(folder), m_table(kColumnCount, 2),
       m_store(setUpTable(m_table), std::move(folder), QString::fromLatin1(kPasswordFile),
               QString::fromLatin1(kTableFile), limits) {
-    m_table.setObjectName(QStringLiteral("Credit_Stringgrid"));
+    m_table.setObjectName(fields().tableName);
 }
 
 RecordChange CreditCardBook::saved(const QString& confirmation) {

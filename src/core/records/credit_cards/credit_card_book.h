@@ -2,7 +2,9 @@
 
 #include "records/passwords/password_vault.h"
 #include "records/secure_store/secure_table_store.h"
+#include "storage/data_files.h"
 #include "storage/html_export.h"
+#include "storage/record_field.h"
 #include "storage/record_table.h"
 
 #include <QStringList>
@@ -14,19 +16,15 @@ namespace norvane::records {
 // password whose hash lives in "CreditCards.ini".
 class CreditCardBook {
 public:
-    static constexpr char kTableFile[] = "CreditCard.dat";
-    static constexpr char kPasswordFile[] = "CreditCards.ini";
+    static constexpr const char* kTableFile = storage::dataFilePath(storage::DataFile::CreditCards);
+    static constexpr const char* kPasswordFile =
+        storage::dataFilePath(storage::DataFile::CreditCardPassword);
     static constexpr char kHtmlFile[] = "Credit_Cards.html";
     static constexpr int kColumnCount = 15;
     static constexpr int kCommentsColumn = 14;
 
-    struct Column {
-        const char* caption; // table caption
-        const char* field;   // object name of the entry control
-        const char* label;   // label beside the entry control
-        int maxLength;       // 0: no limit
-    };
-    static const Column kColumns[kColumnCount];
+    // The fifteen columns, their entry controls and labels.
+    static const storage::RecordDescription& fields();
     static QStringList cardTypes();
 
     explicit CreditCardBook(storage::DataFolder folder,

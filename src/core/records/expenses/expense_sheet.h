@@ -23,7 +23,6 @@ public:
     static constexpr int kFooterRow = 92;
     static constexpr int kFirstNameableRow = 85;
     static constexpr int kLastNameableRow = 91;
-    static constexpr char kFileName[] = "Expenses.dat";
 
     enum class RowKind {
         Caption,

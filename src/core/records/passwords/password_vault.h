@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/secure_store/secure_table_store.h"
+#include "storage/data_files.h"
 #include "storage/record_table.h"
 
 #include <QStringList>
@@ -19,8 +20,9 @@ struct RecordChange {
 // vault password whose hash lives in "Password.ini".
 class PasswordVault {
 public:
-    static constexpr char kTableFile[] = "Passwords.dat";
-    static constexpr char kPasswordFile[] = "Password.ini";
+    static constexpr const char* kTableFile = storage::dataFilePath(storage::DataFile::Passwords);
+    static constexpr const char* kPasswordFile =
+        storage::dataFilePath(storage::DataFile::VaultPassword);
     enum Column { Title, UserName, AccountId, Password, Location, Comments, ColumnCount };
 
     // One login as the add panel shows it: five fields and the comment lines.

@@ -84,7 +84,7 @@ CalendarPage::CalendarPage(ShellContext& shell, QWidget* parent)
     m_navigation = new NavigationCalendarPanel;
     m_fastPopup = new FastCalendarPopup(m_navigation, this);
     connectCalendars();
-    m_shell.setNavigationPanel(0, m_navigation);
+    m_shell.setNavigationPanel(NavigationPanel::Calendar, m_navigation);
     m_shell.setModuleMenu(QStringLiteral("Calendar"), m_calendarMenu);
     m_shell.registerAction(QString::fromLatin1(actions::FastCalendar),
                            [this](const QVariant&) { openFastCalendar(); });

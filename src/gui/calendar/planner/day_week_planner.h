@@ -3,6 +3,7 @@
 #include "calendar/planner/appointment.h"
 #include "gui/calendar/planner/inplace_item_editor.h"
 #include "gui/calendar/planner/planner_items.h"
+#include "gui/calendar/planner/planner_keys.h"
 
 #include <QAbstractScrollArea>
 #include <QDate>
@@ -22,7 +23,7 @@ struct WallSpan;
 // The day/week planner: one column per shown day, rows of a few minutes, appointments of the
 // day/week store drawn as rounded items that can be selected, moved, resized, edited and deleted
 // with the mouse and the keyboard. Every change is written to the store at once.
-class DayWeekPlanner : public QAbstractScrollArea {
+class DayWeekPlanner : public QAbstractScrollArea, private PlannerKeys {
     Q_OBJECT
 public:
     static constexpr int kSideBarWidth = 50;
@@ -83,8 +84,8 @@ public:
     bool deleteAppointment(const QString& key, bool ask = true);
 
     // The simple item editor; true when it closed with OK and the change was written.
-    bool openItemEditor(const QString& key);
-    void startInplaceEdit(const QString& key);
+    bool openItemEditor(const QString& key) override;
+    void startInplaceEdit(const QString& key) override;
     QPlainTextEdit* inplaceEditor() const;
     void commitInplaceEdit();
     void cancelInplaceEdit();
@@ -167,10 +168,12 @@ private:
     void dragItemTo(const QDateTime& cell);
     void startExternalDrag();
 
-    // Keyboard (day_week_planner_keys.cpp).
-    void moveSelectedBy(int slots, int days);
-    void resizeSelectedBy(int slots);
-    void moveCurrentCell(int rows, int days, bool extend);
+    // Keyboard (day_week_planner_keys.cpp): a step across is a day, a step down a row.
+    void insertAtSelection() override;
+    void deleteFromKeyboard(const QString& key) override;
+    void moveSelectedItem(Step step) override;
+    void resizeSelectedItem(Step step) override;
+    void moveChosenCell(Step step, bool extend) override;
     void scrollToCurrentCell(bool upwards);
 
     std::function<QDateTime()> m_clock;

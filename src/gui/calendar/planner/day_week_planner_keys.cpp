@@ -1,5 +1,5 @@
-// The day/week planner's keyboard: Insert, Delete, F2, Enter, and the arrows that move the current
-// cell, widen the selection (Shift) or move and resize the selected item (Ctrl, Ctrl+Shift).
+// The day/week planner's keyboard: the keys both planner views share, with a step across being a
+// day and a step down a row, and Escape, which drops every selection.
 #include "gui/calendar/planner/day_week_planner.h"
 
 #include <QKeyEvent>
@@ -10,87 +10,59 @@ namespace norvane::gui {
 using calendar::Appointment;
 
 void DayWeekPlanner::keyPressEvent(QKeyEvent* event) {
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const QString selected = selectedKey();
-    switch (event->key()) {
-    case Qt::Key_Insert: {
-        const QStringList keys =
-            createAtSelection(calendar::AppointmentAlarm::newAppointmentDefault());
-        if (!keys.isEmpty()) {
-            selectItem(keys.last());
-            startInplaceEdit(keys.last());
-        }
+    if (handlePlannerKey(*event, m_items))
         return;
-    }
-    case Qt::Key_Delete:
-        if (!selected.isEmpty())
-            deleteAppointment(selected, true);
-        return;
-    case Qt::Key_F2:
-        if (!selected.isEmpty())
-            startInplaceEdit(selected);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!selected.isEmpty())
-            openItemEditor(selected);
-        return;
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape) {
         m_items.clearSelected();
         clearSelections();
         return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const int dRow = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
-        const int dDay = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
-        if (ctrl && !selected.isEmpty()) {
-            if (shift)
-                resizeSelectedBy(dRow);
-            else
-                moveSelectedBy(dRow, dDay);
-            return;
-        }
-        m_items.clearSelected();
-        moveCurrentCell(dRow, dDay, shift);
-        return;
-    }
-    default:
-        break;
     }
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-void DayWeekPlanner::moveSelectedBy(int slots, int days) {
+// The new appointment opens for editing at once.
+void DayWeekPlanner::insertAtSelection() {
+    const QStringList keys = createAtSelection(calendar::AppointmentAlarm::newAppointmentDefault());
+    if (!keys.isEmpty()) {
+        selectItem(keys.last());
+        startInplaceEdit(keys.last());
+    }
+}
+
+void DayWeekPlanner::deleteFromKeyboard(const QString& key) {
+    deleteAppointment(key, true);
+}
+
+void DayWeekPlanner::moveSelectedItem(Step step) {
     const Appointment* a = item(selectedKey());
     if (!a)
         return;
     Appointment moved = *a;
-    const qint64 delta = qint64(slots) * m_slotMinutes * 60 + qint64(days) * 86400;
+    const qint64 delta = qint64(step.down) * m_slotMinutes * 60 + qint64(step.across) * 86400;
     moved.start = moved.start.addSecs(delta);
     moved.end = moved.end.addSecs(delta);
     updateAppointment(moved);
 }
 
 // Never shorter than one row.
-void DayWeekPlanner::resizeSelectedBy(int slots) {
+void DayWeekPlanner::resizeSelectedItem(Step step) {
     const Appointment* a = item(selectedKey());
     if (!a)
         return;
     Appointment resized = *a;
-    const qint64 step = qint64(m_slotMinutes) * 60;
-    resized.end = qMax(resized.end.addSecs(slots * step), resized.start.addSecs(step));
+    const qint64 rowSeconds = qint64(m_slotMinutes) * 60;
+    resized.end =
+        qMax(resized.end.addSecs(step.down * rowSeconds), resized.start.addSecs(rowSeconds));
     updateAppointment(resized);
 }
 
 // Shift with Up or Down widens the last selected range by a row; otherwise the cell one step away
 // becomes the only selection.
-void DayWeekPlanner::moveCurrentCell(int rows, int days, bool extend) {
+void DayWeekPlanner::moveChosenCell(Step step, bool extend) {
+    const int rows = step.down;
     const int row =
         qBound(0, (rows < 0 ? m_current.firstRow : m_current.lastRow) + rows, rowCount() - 1);
-    const int day = qBound(0, m_current.day + days, m_days - 1);
+    const int day = qBound(0, m_current.day + step.across, m_days - 1);
     if (extend && rows != 0 && !m_selections.isEmpty()) {
         CellRange& last = m_selections.last();
         if (rows > 0)

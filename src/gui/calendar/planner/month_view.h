@@ -3,6 +3,7 @@
 #include "calendar/planner/appointment.h"
 #include "gui/calendar/planner/inplace_item_editor.h"
 #include "gui/calendar/planner/planner_items.h"
+#include "gui/calendar/planner/planner_keys.h"
 
 #include <QDate>
 #include <QWidget>
@@ -20,7 +21,7 @@ namespace norvane::gui {
 // The month planner: six weeks of day cells with the month store's appointments as bars, week
 // numbers on demand, a chosen first weekday and multi-day selection. Every change is written to
 // the store at once.
-class MonthView : public QWidget {
+class MonthView : public QWidget, private PlannerKeys {
     Q_OBJECT
 public:
     static const QStringList& monthNames(); // "Jannuary", "February", ...
@@ -65,9 +66,9 @@ public:
     QString createAppointment(calendar::Appointment appointment);
     bool updateAppointment(const calendar::Appointment& appointment);
     bool deleteAppointment(const QString& key);
-    bool openItemEditor(const QString& key);
+    bool openItemEditor(const QString& key) override;
     // In-place editing of an item's caption text; Enter keeps it, Escape drops it.
-    void startInplaceEdit(const QString& key);
+    void startInplaceEdit(const QString& key) override;
     QLineEdit* inplaceEditor() const;
 
     void render(QPainter& painter, const QRect& target) const;
@@ -120,8 +121,12 @@ private:
                      Qt::MouseButton button);
     void pressOnDay(const QDate& day, Qt::KeyboardModifiers modifiers);
     void dragItemTo(const QDate& day);
-    void arrowKey(int days, Qt::KeyboardModifiers modifiers);
-    void moveDayBy(int days, bool extend);
+    // The shared keys: a step across is a day, a step down a week.
+    void insertAtSelection() override;
+    void deleteFromKeyboard(const QString& key) override;
+    void moveSelectedItem(Step step) override;
+    void resizeSelectedItem(Step step) override;
+    void moveChosenCell(Step step, bool extend) override;
     void shiftSelected(int days, bool resize);
     void userSelectsDay(const QDate& day);
 

@@ -1,5 +1,7 @@
 // The month planner's mouse and keyboard: choosing days, selecting a run of days, moving and
-// resizing items by whole days, the item editor, in-place editing and the popup.
+// resizing items by whole days, the item editor, in-place editing and the popup. The keys are
+// those both planner views share, with a step across being a day and a step down a week, and
+// Page Up and Page Down, which turn the month.
 #include "gui/calendar/planner/month_view.h"
 
 #include <QContextMenuEvent>
@@ -9,26 +11,6 @@
 namespace norvane::gui {
 
 using calendar::Appointment;
-
-namespace {
-
-// How many days an arrow key moves (0 for any other key).
-int dayStep(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return -1;
-    case Qt::Key_Right:
-        return 1;
-    case Qt::Key_Up:
-        return -7;
-    case Qt::Key_Down:
-        return 7;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 void MonthView::mousePressEvent(QMouseEvent* event) {
     m_inplace.commit();
@@ -126,63 +108,45 @@ void MonthView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MonthView::keyPressEvent(QKeyEvent* event) {
-    if (const int step = dayStep(event->key())) {
-        arrowKey(step, event->modifiers());
+    if (handlePlannerKey(*event, m_items))
         return;
-    }
-    const QString selected = selectedKey();
-    switch (event->key()) {
-    case Qt::Key_Insert: {
-        Appointment a;
-        a.start = QDateTime(m_selFrom, QTime(0, 0));
-        a.end = QDateTime(m_selTo, QTime(0, 0));
-        const QString key = createAppointment(a);
-        if (!key.isEmpty()) {
-            selectItem(key);
-            openItemEditor(key);
-        }
-        return;
-    }
-    case Qt::Key_Delete:
-        if (!selected.isEmpty())
-            deleteAppointment(selected);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!selected.isEmpty())
-            openItemEditor(selected);
-        return;
-    case Qt::Key_F2:
-        if (!selected.isEmpty())
-            startInplaceEdit(selected);
-        return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
         setDate(m_date.addMonths(event->key() == Qt::Key_PageUp ? -1 : 1));
         Q_EMIT dateSelected(m_date);
         return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The new appointment spans the selected days and opens in the item editor.
+void MonthView::insertAtSelection() {
+    Appointment a;
+    a.start = QDateTime(m_selFrom, QTime(0, 0));
+    a.end = QDateTime(m_selTo, QTime(0, 0));
+    const QString key = createAppointment(a);
+    if (!key.isEmpty()) {
+        selectItem(key);
+        openItemEditor(key);
     }
 }
 
-// Ctrl moves the selected item by `days`, Ctrl+Shift with Left or Right changes its length;
-// otherwise the chosen day moves, Shift widening the selection.
-void MonthView::arrowKey(int days, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    const bool shift = modifiers & Qt::ShiftModifier;
-    if (ctrl && !selectedKey().isEmpty()) {
-        if (days == 1 || days == -1 || !shift)
-            shiftSelected(days, shift);
-        return;
-    }
-    m_items.clearSelected();
-    moveDayBy(days, shift);
+void MonthView::deleteFromKeyboard(const QString& key) {
+    deleteAppointment(key);
 }
 
-void MonthView::moveDayBy(int days, bool extend) {
-    const QDate target = m_date.addDays(days);
+void MonthView::moveSelectedItem(Step step) {
+    shiftSelected(step.across + 7 * step.down, false);
+}
+
+// An item's length changes by whole days, so only Left and Right change it.
+void MonthView::resizeSelectedItem(Step step) {
+    if (step.down == 0)
+        shiftSelected(step.across, true);
+}
+
+// Shift widens the selection from the other end of it to the new day.
+void MonthView::moveChosenCell(Step step, bool extend) {
+    const QDate target = m_date.addDays(step.across + 7 * step.down);
     if (extend) {
         const QDate anchor = m_selFrom == m_date ? m_selTo : m_selFrom;
         userSelectsDay(target);

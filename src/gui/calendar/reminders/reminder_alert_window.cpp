@@ -9,8 +9,10 @@
 
 namespace norvane::gui {
 
-ReminderAlertWindow::ReminderAlertWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+ReminderAlertWindow::ReminderAlertWindow(QWidget* parent, AlertClock& clock)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_fade(clock.createTimer(FadeIntervalMs, false, [this] { fadeTick(); })),
+      m_display(clock.createTimer(DisplayMs, true, [this] { displayOver(); })) {
     setObjectName(QStringLiteral("AdvAlertWindow1"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The blue of the Office 2007 Luna style.
@@ -52,17 +54,14 @@ ReminderAlertWindow::ReminderAlertWindow(QWidget* parent)
     connect(m_next, &QToolButton::clicked, this, [this] { setCurrentIndex(m_current + 1); });
     connect(m_delete, &QToolButton::clicked, this, &ReminderAlertWindow::deleteCurrent);
 
-    m_fade.setInterval(FadeIntervalMs);
-    connect(&m_fade, &QTimer::timeout, this, &ReminderAlertWindow::fadeTick);
-    m_display.setSingleShot(true);
-    m_display.setInterval(DisplayMs);
-    connect(&m_display, &QTimer::timeout, this, [this] {
-        if (m_hovered)
-            return;
-        m_phase = Phase::FadingOut;
-        m_fade.start();
-    });
     refresh();
+}
+
+void ReminderAlertWindow::displayOver() {
+    if (m_hovered)
+        return;
+    m_phase = Phase::FadingOut;
+    m_fade->start();
 }
 
 void ReminderAlertWindow::addMessage(const QString& html) {
@@ -93,8 +92,8 @@ void ReminderAlertWindow::deleteCurrent() {
     m_current = qMin(m_current, int(m_messages.size()) - 1);
     refresh();
     if (m_messages.isEmpty()) {
-        m_fade.stop();
-        m_display.stop();
+        m_fade->stop();
+        m_display->stop();
         m_phase = Phase::Hidden;
         hide();
     }
@@ -116,7 +115,7 @@ void ReminderAlertWindow::showAlert() {
     show();
     raise();
     m_phase = Phase::FadingIn;
-    m_fade.start();
+    m_fade->start();
 }
 
 void ReminderAlertWindow::fadeTick() {
@@ -124,20 +123,20 @@ void ReminderAlertWindow::fadeTick() {
         m_alpha = qMin(TargetAlpha, m_alpha + FadeStep);
         setWindowOpacity(m_alpha / 255.0);
         if (m_alpha >= TargetAlpha) {
-            m_fade.stop();
+            m_fade->stop();
             m_phase = Phase::Showing;
-            m_display.start();
+            m_display->start();
         }
     } else if (m_phase == Phase::FadingOut) {
         m_alpha = qMax(0, m_alpha - FadeStep);
         setWindowOpacity(m_alpha / 255.0);
         if (m_alpha == 0) {
-            m_fade.stop();
+            m_fade->stop();
             m_phase = Phase::Hidden;
             hide();
         }
     } else {
-        m_fade.stop();
+        m_fade->stop();
     }
 }
 
@@ -146,18 +145,18 @@ void ReminderAlertWindow::enterEvent(QEnterEvent* event) {
     if (m_phase == Phase::FadingOut) {
         // Coming back while it fades: show it again and wait for the mouse to leave.
         m_phase = Phase::Showing;
-        m_fade.stop();
+        m_fade->stop();
         m_alpha = TargetAlpha;
         setWindowOpacity(m_alpha / 255.0);
     }
-    m_display.stop();
+    m_display->stop();
     QWidget::enterEvent(event);
 }
 
 void ReminderAlertWindow::leaveEvent(QEvent* event) {
     m_hovered = false;
     if (m_phase == Phase::Showing)
-        m_display.start();
+        m_display->start();
     QWidget::leaveEvent(event);
 }
 

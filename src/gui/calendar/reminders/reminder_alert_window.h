@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gui/calendar/reminders/alert_clock.h"
+
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QToolButton;
@@ -11,7 +13,7 @@ namespace norvane::gui {
 
 // The start-up alert `AdvAlertWindow1`: a small always-on-top window at the top-left of the
 // screen that fades in, stays two seconds unless the mouse is on it, and fades out. It holds
-// messages the user can page through and delete.
+// messages the user can page through and delete. Its timers run on an AlertClock.
 class ReminderAlertWindow : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +22,8 @@ public:
     static constexpr int FadeStep = 2;
     static constexpr int DisplayMs = 2000;
 
-    explicit ReminderAlertWindow(QWidget* parent = nullptr);
+    explicit ReminderAlertWindow(QWidget* parent = nullptr,
+                                 AlertClock& clock = AlertClock::eventLoop());
 
     void addMessage(const QString& html);
     const QStringList& messages() const { return m_messages; }
@@ -42,6 +45,7 @@ protected:
 private:
     enum class Phase { Hidden, FadingIn, Showing, FadingOut };
     void fadeTick();
+    void displayOver();
     void refresh();
 
     QStringList m_messages;
@@ -49,8 +53,8 @@ private:
     int m_alpha = 0;
     Phase m_phase = Phase::Hidden;
     bool m_hovered = false;
-    QTimer m_fade;
-    QTimer m_display;
+    std::unique_ptr<AlertClock::Timer> m_fade;
+    std::unique_ptr<AlertClock::Timer> m_display;
     QLabel* m_text;
     QLabel* m_position;
     QToolButton* m_previous;

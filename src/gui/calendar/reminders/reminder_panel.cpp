@@ -6,6 +6,7 @@
 #include "gui/calendar/reminders/reminder_find_dialog.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
+#include "storage/data_files.h"
 #include "storage/file_text.h"
 #include "storage/text_list.h"
 
@@ -228,9 +229,7 @@ namespace {
 // Owns what installReminderNotes made for one shell; the shell may re-parent the panel.
 class ReminderNotes : public QObject {
 public:
-    explicit ReminderNotes(ShellContext& shell) : QObject(&shell) {
-        setObjectName(QStringLiteral("ReminderNotes"));
-    }
+    explicit ReminderNotes(ShellContext& shell) : QObject(&shell) { shell.provide(this); }
     ~ReminderNotes() override {
         if (panel && !panel->parent())
             delete panel.data();
@@ -241,8 +240,7 @@ public:
 };
 
 ReminderNotes* notesOf(ShellContext& shell) {
-    return shell.findChild<ReminderNotes*>(QStringLiteral("ReminderNotes"),
-                                           Qt::FindDirectChildrenOnly);
+    return shell.service<ReminderNotes>();
 }
 
 } // namespace
@@ -256,7 +254,7 @@ void installReminderNotes(ShellContext& shell) {
     shell.setBottomSlidePanel(notes->panel);
 
     QPointer<ReminderEditor> guarded(editor);
-    shell.addStoredFile({QString::fromLatin1(ReminderFile),
+    shell.addStoredFile({storage::relativePath(storage::DataFile::Reminders),
                          [guarded](const QString& path) {
                              QStringList lines;
                              const auto r = storage::ReadTextList(lines, path);

@@ -62,7 +62,7 @@ TodoListPage::TodoListPage(ShellContext& shell, QWidget* parent)
     connect(m_panel, &TodoEntryPanel::addRequested, this, &TodoListPage::addItem);
     connect(m_panel, &TodoEntryPanel::editRequested, this, &TodoListPage::editItem);
 
-    shell.setNavigationPanel(2, buildNavigationPanel());
+    shell.setNavigationPanel(NavigationPanel::ToDoList, buildNavigationPanel());
     QPointer<TodoListPage> self(this);
     shell.registerAction(QLatin1String(actions::ShowToDoSidePanel), [self](const QVariant&) {
         if (!self)

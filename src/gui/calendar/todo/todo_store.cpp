@@ -9,19 +9,15 @@ namespace norvane::gui {
 
 using namespace calendar;
 
-namespace {
-const char storeName[] = "TodoStore";
-}
-
 TodoStore& TodoStore::of(ShellContext& shell) {
-    if (auto* existing =
-            shell.findChild<TodoStore*>(QLatin1String(storeName), Qt::FindDirectChildrenOnly))
+    if (auto* existing = shell.service<TodoStore>())
         return *existing;
-    return *new TodoStore(shell);
+    auto* store = new TodoStore(shell);
+    shell.provide(store);
+    return *store;
 }
 
 TodoStore::TodoStore(ShellContext& shell) : QObject(&shell), m_shell(shell) {
-    setObjectName(QLatin1String(storeName));
     for (size_t i = 0; i < m_categoryLists.size(); ++i)
         m_categoryModels[i] = new TodoListModel(m_categoryLists[i], categoryLists()[i], this);
     for (size_t i = 0; i < m_weekdayLists.size(); ++i)

@@ -51,7 +51,7 @@ MovieEditPanel::MovieEditPanel(QWidget* parent) : QFrame(parent) {
     setMinimumWidth(0);
     setMaximumWidth(360);
 
-    m_fields = new CollectionEditPanel(MovieCollection::description(), this);
+    m_fields = new CollectionEditPanel(MovieCollection::fields(), this);
     m_genres = pickList(QStringLiteral("Genres"), MovieCollection::genres(),
                         QStringLiteral("Genre:"), this);
     m_ratings = pickList(QStringLiteral("Ratings"), MovieCollection::ratings(),

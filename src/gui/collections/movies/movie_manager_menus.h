@@ -1,24 +1,15 @@
 #pragma once
 
-class QMenu;
-class QToolButton;
-class QWidget;
+#include "gui/widgets/page_commands.h"
 
 namespace norvane::gui {
 
 class MovieManagerPage;
-class RecordTableView;
 class ShellContext;
 
-// The Movie Manager's commands as the user reaches them; every button and item runs one command
-// of the page.
-
-// The toolbar above the movie list, built into `bar`. Returns "&Import Movie List", which is on
-// only while the page is shown.
-QToolButton* buildMovieToolBar(MovieManagerPage& page, ShellContext& shell, QWidget* bar);
-// The drop-down menu of the "Movie Manager" top button (`AdvPopupMenu4`).
-QMenu* buildMovieMenu(MovieManagerPage& page, ShellContext& shell);
-// The list's pop-up menu with "Clear All".
-void addMovieListPopup(MovieManagerPage& page, RecordTableView* view);
+// The Movie Manager's commands as the user reaches them: the tool bar above the list (its last
+// button, "&Import Movie List", is on only while the page is shown), the drop-down menu of the
+// "Movie Manager" top button and the list's pop-up. Every one runs one command of the page.
+QVector<PageCommand> movieCommands(MovieManagerPage& page, ShellContext& shell);
 
 } // namespace norvane::gui

@@ -18,9 +18,9 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
+#include "storage/data_files.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QToolButton>
@@ -33,9 +33,13 @@ using collections::MovieCollection;
 
 namespace {
 
-const char kMovieFile[] = "photo\\photo1\\Movie.dat";
-const char kMovieEditFile[] = "photo\\photo1\\Movie_Edit.dat";
+constexpr const char* kMovieFile = storage::dataFilePath(storage::DataFile::Movies);
+constexpr const char* kMovieEditFile = storage::dataFilePath(storage::DataFile::MoviesCopy);
 const QStringList kClearedByNew = {"Edit2"}; // the country keeps its text
+
+const storage::RecordField& coverField() {
+    return *MovieCollection::fields().fieldForColumn(MovieCollection::CoverPath);
+}
 
 } // namespace
 
@@ -45,8 +49,9 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
     setObjectName(QStringLiteral("Movie_Manager"));
     m_htmlSettings.title = QStringLiteral("Movie List");
 
+    const QVector<PageCommand> commands = movieCommands(*this, m_shell);
     auto* toolbar = new QWidget(this);
-    m_import = buildMovieToolBar(*this, m_shell, toolbar);
+    m_import = addCommandButtons(toolbar, commands).constLast();
     m_header = new MovieHeaderStrip(this);
 
     m_view = new RecordTableView(this);
@@ -55,7 +60,7 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    addMovieListPopup(*this, m_view);
+    addCommandPopup(m_view, commands);
     connect(m_view, &RecordTableView::recordClicked, this, &MovieManagerPage::loadRow);
     connect(m_view, &RecordTableView::recordDoubleClicked, this, [this](int column, int row) {
         loadRow(column, row);
@@ -64,7 +69,7 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
 
     m_cover = new PictureBox(this);
     m_cover->setObjectName(QStringLiteral("Image1"));
-    m_cover->setPlaceholderPath(dataPath("new_movies.jpg"));
+    m_cover->setPlaceholderPath(m_shell.dataFolder().path(coverField().placeholder));
     m_cover->setPlaceholderText(QStringLiteral("No cover"));
 
     m_printPanel = new MovieDescriptionPanel(this);
@@ -96,7 +101,8 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
 
     m_side = new MovieSidePanel(this);
     connect(m_side->searchBox(), &QLineEdit::textChanged, this, &MovieManagerPage::search);
-    m_menu = buildMovieMenu(*this, m_shell);
+    m_menu = buildCommandMenu(QStringLiteral("Movie Manager"), QStringLiteral("AdvPopupMenu4"),
+                              this, commands);
     wireMirrors();
     registerWithShell();
     setShellButtonsEnabled(false);
@@ -116,12 +122,12 @@ void MovieManagerPage::registerWithShell() {
     m_shell.addStoredFile({QString::fromLatin1(kMovieFile),
                            [this](const QString& path) { return m_movies.loadFile(path); },
                            [this](const QString& path) {
-                               if (m_movies.movieFileUnreadable())
+                               if (m_movies.fileUnreadable())
                                    return storage::IoResult::success();
                                return m_movies.saveFile(path);
                            }});
     m_shell.setModuleMenu(QStringLiteral("Movie_Manager"), m_menu);
-    m_shell.setNavigationPanel(3, m_side);
+    m_shell.setNavigationPanel(NavigationPanel::MovieManager, m_side);
     m_shell.registerAction(QString::fromLatin1(actions::OpenRental),
                            [this](const QVariant&) { openRental(); });
 }
@@ -162,32 +168,19 @@ void MovieManagerPage::hideEvent(QHideEvent* event) {
 
 void MovieManagerPage::setShellButtonsEnabled(bool on) {
     m_import->setEnabled(on);
-    if (QWidget* main = m_shell.mainWindow())
-        if (auto* rental = main->findChild<QWidget*>(QStringLiteral("tol7")))
-            rental->setEnabled(on);
+    m_shell.setShellButtonEnabled(ShellButton::RentalLoanManager, on);
 }
 
-void MovieManagerPage::setPagerCaption(const QString& text) {
-    QWidget* main = m_shell.mainWindow();
-    QWidget* pager = main ? main->findChild<QWidget*>(QStringLiteral("AdvToolBarPager1")) : nullptr;
-    if (!pager)
-        return;
-    if (auto* caption = pager->findChild<QLabel*>(QStringLiteral("TitleCaption")))
-        caption->setText(text);
-    pager->setProperty("caption", text);
-}
-
-void MovieManagerPage::showOutcome(const collections::CollectionOutcome& out) {
+void MovieManagerPage::showOutcome(const storage::RecordOutcome& out) {
     if (!out.confirmation.isEmpty())
         showConfirmation(this, out.confirmation);
     if (!out.pagerCaption.isEmpty())
-        setPagerCaption(out.pagerCaption);
+        m_shell.setPagerCaption(out.pagerCaption);
     if (!out.error.isEmpty())
         showError(this, out.error);
 }
 
-void MovieManagerPage::showOutcomeAndOpen(const collections::CollectionOutcome& out,
-                                          const QString& path) {
+void MovieManagerPage::showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path) {
     showOutcome(out);
     if (out.ok())
         openFileWithDesktop(path);
@@ -224,11 +217,11 @@ void MovieManagerPage::clearFields() {
 
 void MovieManagerPage::loadCover() {
     const QString path =
-        askOpenFileName(this, QStringLiteral("Load DVD Cover"), dataPath("photo\\image"),
-                        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+        askOpenFileName(this, QStringLiteral("Load DVD Cover"),
+                        m_shell.dataFolder().path(coverField().startFolder), coverField().format);
     if (path.isEmpty())
         return;
-    m_editPanel->fields()->setText(QStringLiteral("Image_Add2"), path);
+    m_editPanel->fields()->setText(coverField().control, path);
     m_cover->showPicture(path);
 }
 
@@ -257,13 +250,13 @@ void MovieManagerPage::loadRow(int column, int row) {
 }
 
 void MovieManagerPage::addMovie() {
-    const collections::CollectionOutcome out = m_movies.addMovie(m_editPanel->fields()->values());
+    const storage::RecordOutcome out = m_movies.addMovie(m_editPanel->fields()->values());
     afterListChange(out.row);
     showOutcome(out);
 }
 
 void MovieManagerPage::editMovie() {
-    const collections::CollectionOutcome out =
+    const storage::RecordOutcome out =
         m_movies.editMovie(m_movies.table().currentRow(), m_editPanel->fields()->values());
     afterListChange(out.row);
     showOutcome(out);
@@ -271,8 +264,7 @@ void MovieManagerPage::editMovie() {
 
 void MovieManagerPage::deleteMovie(CommandForm form) {
     const int rowsBefore = m_movies.table().rowCount();
-    const collections::CollectionOutcome out =
-        m_movies.deleteMovie(m_movies.table().currentRow(), form);
+    const storage::RecordOutcome out = m_movies.deleteMovie(m_movies.table().currentRow(), form);
     if (m_movies.table().rowCount() != rowsBefore) {
         clearPanel();
         resetBrowser();
@@ -298,7 +290,7 @@ void MovieManagerPage::importList(CommandForm form) {
                         QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    collections::TableImportOptions options;
+    storage::TableImportOptions options;
     if (!TableImportDialog::ask(this, path, options))
         return;
     showOutcome(m_movies.importList(path, options, form));
@@ -306,7 +298,7 @@ void MovieManagerPage::importList(CommandForm form) {
 
 void MovieManagerPage::exportCsv() {
     const QString path = dataPath("Movie_List.CSV");
-    const collections::CollectionOutcome out = m_movies.exportCsv(path);
+    const storage::RecordOutcome out = m_movies.exportCsv(path);
     showOutcomeAndOpen(out, path);
 }
 
@@ -314,7 +306,7 @@ void MovieManagerPage::exportHtml() {
     // The page is written whatever the user answers in the settings dialog.
     HtmlSettingsDialog::ask(this, m_htmlSettings);
     const QString path = dataPath("Contacts.html");
-    const collections::CollectionOutcome out = m_movies.exportHtml(path, m_htmlSettings);
+    const storage::RecordOutcome out = m_movies.exportHtml(path, m_htmlSettings);
     showOutcomeAndOpen(out, path);
 }
 

@@ -60,14 +60,13 @@ protected:
 private:
     void registerWithShell();
     void wireMirrors();
-    void showOutcome(const collections::CollectionOutcome& out);
+    void showOutcome(const storage::RecordOutcome& out);
     // An export's outcome; the written file then opens on the desktop.
-    void showOutcomeAndOpen(const collections::CollectionOutcome& out, const QString& path);
+    void showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path);
     void afterListChange(int row);
     void clearPanel();
     void resetBrowser();
     void setShellButtonsEnabled(bool on);
-    void setPagerCaption(const QString& text);
     QString dataPath(const char* relative) const;
 
     ShellContext& m_shell;

@@ -18,6 +18,7 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
+#include "storage/data_files.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,8 +36,8 @@ using contacts::ImportForm;
 
 namespace {
 
-const QString kContactsFile = QStringLiteral("Contacts\\Contacts.dat");
-const QString kNotesFile = QStringLiteral("photo\\photo1\\memo_Info.txt");
+const QString kContactsFile = storage::relativePath(storage::DataFile::Contacts);
+const QString kNotesFile = storage::relativePath(storage::DataFile::ContactNotes);
 const QString kPageName = QStringLiteral("Contacts");
 
 QStringList memoLines(const QPlainTextEdit* memo) {
@@ -169,7 +170,9 @@ void ContactBookPage::registerWithShell() {
                                return m_book.saveNotes(path);
                            }});
     m_shell.setModuleMenu(kPageName, m_menu);
-    m_shell.setNavigationPanel(1, m_side);
+    m_shell.setNavigationPanel(NavigationPanel::Contacts, m_side);
+    // The print preview window hides and prints columns of this page's contact table.
+    m_shell.provide(this);
     connect(&m_shell, &ShellContext::aboutToShutDown, this, [this] { emptySearch(); });
 }
 
@@ -190,14 +193,14 @@ void ContactBookPage::emptySearch() {
         m_book.search(QString());
 }
 
-void ContactBookPage::showOutcome(const contacts::ContactOutcome& out) {
+void ContactBookPage::showOutcome(const storage::RecordOutcome& out) {
     if (!out.confirmation.isEmpty())
         showConfirmation(this, out.confirmation);
     if (!out.error.isEmpty())
         showError(this, out.error);
 }
 
-void ContactBookPage::showOutcomeAndOpen(const contacts::ContactOutcome& out, const QString& path) {
+void ContactBookPage::showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path) {
     showOutcome(out);
     if (out.ok())
         openFileWithDesktop(path);
@@ -256,7 +259,7 @@ void ContactBookPage::showCard(int row) {
 }
 
 void ContactBookPage::addContact() {
-    const contacts::ContactOutcome out = m_book.addContact(m_editPanel->values());
+    const storage::RecordOutcome out = m_book.addContact(m_editPanel->values());
     m_picture->showPicture(m_editPanel->pictureEdit()->text());
     afterRowsChanged();
     if (out.row >= 0)
@@ -265,7 +268,7 @@ void ContactBookPage::addContact() {
 }
 
 void ContactBookPage::editContact() {
-    const contacts::ContactOutcome out =
+    const storage::RecordOutcome out =
         m_book.editContact(m_book.table().currentRow(), m_editPanel->values());
     m_editPanel->showPicture(m_editPanel->pictureEdit()->text());
     afterRowsChanged();
@@ -273,7 +276,7 @@ void ContactBookPage::editContact() {
 }
 
 void ContactBookPage::deleteContactMenu() {
-    const contacts::ContactOutcome out = m_book.deleteContact(m_book.table().currentRow());
+    const storage::RecordOutcome out = m_book.deleteContact(m_book.table().currentRow());
     clearFields();
     showOutcome(out);
 }
@@ -291,7 +294,7 @@ void ContactBookPage::deleteContactBlock() {
             bottom = std::max(bottom, row);
         }
     }
-    const contacts::ContactOutcome out = m_book.deleteRows(top, bottom);
+    const storage::RecordOutcome out = m_book.deleteRows(top, bottom);
     clearFields();
     afterRowsChanged();
     showOutcome(out);
@@ -326,10 +329,10 @@ void ContactBookPage::importContacts(ImportForm form) {
                         dataPath(QStringLiteral("Contacts")), QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    collections::TableImportOptions options;
+    storage::TableImportOptions options;
     if (!TableImportDialog::ask(this, path, options))
         return;
-    const contacts::ContactOutcome out = m_book.importFile(path, options, form);
+    const storage::RecordOutcome out = m_book.importFile(path, options, form);
     if (form == ImportForm::SidePanel)
         afterRowsChanged();
     showOutcome(out);
@@ -338,7 +341,7 @@ void ContactBookPage::importContacts(ImportForm form) {
 void ContactBookPage::exportCsv() {
     emptySearch();
     const QString path = dataPath(QStringLiteral("Contacts\\Contacts.CSV"));
-    const contacts::ContactOutcome out = m_book.exportCsv(path);
+    const storage::RecordOutcome out = m_book.exportCsv(path);
     showOutcomeAndOpen(out, path);
 }
 
@@ -346,7 +349,7 @@ void ContactBookPage::exportHtml() {
     if (!HtmlSettingsDialog::ask(this, m_htmlSettings))
         return;
     const QString path = dataPath(QStringLiteral("Contacts\\Contacts.html"));
-    const contacts::ContactOutcome out = m_book.exportHtml(path, m_htmlSettings);
+    const storage::RecordOutcome out = m_book.exportHtml(path, m_htmlSettings);
     showOutcomeAndOpen(out, path);
 }
 
@@ -362,7 +365,7 @@ void ContactBookPage::exportCurrentContactHtml() {
     if (!HtmlSettingsDialog::ask(this, settings))
         return;
     const QString path = dataPath(QStringLiteral("Contacts\\Current_Contact.html"));
-    const contacts::ContactOutcome out = m_book.exportContactHtml(row, path, settings);
+    const storage::RecordOutcome out = m_book.exportContactHtml(row, path, settings);
     showOutcomeAndOpen(out, path);
 }
 

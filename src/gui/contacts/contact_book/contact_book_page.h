@@ -66,9 +66,9 @@ private:
     void showThisPage();
     void hidePrintPreview();
     void emptySearch();
-    void showOutcome(const contacts::ContactOutcome& out);
+    void showOutcome(const storage::RecordOutcome& out);
     // An export's outcome; the written file then opens on the desktop.
-    void showOutcomeAndOpen(const contacts::ContactOutcome& out, const QString& path);
+    void showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path);
     void afterRowsChanged();
     // The save of a row click and of the picture buttons: only when something changed.
     void saveIfChanged();

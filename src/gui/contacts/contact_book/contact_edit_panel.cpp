@@ -22,14 +22,11 @@ ContactEditPanel::ContactEditPanel(QWidget* parent)
     setObjectName(QStringLiteral("Email_Panel"));
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("AdvOfficePager1_Cobtact_Add"));
-    const collections::CollectionDescription& all = ContactFields::description();
     for (const QString& pageName : ContactFields::pageNames()) {
-        collections::CollectionDescription part = all;
-        part.fields.clear();
-        for (const collections::CollectionField& f : all.fields)
-            if (ContactFields::pageOf(f.column) == pageName)
-                part.fields.append(f);
-        auto* panel = new CollectionEditPanel(part);
+        auto* panel = new CollectionEditPanel(
+            ContactFields::description().only([&pageName](const storage::RecordField& f) {
+                return ContactFields::pageOf(f.column) == pageName;
+            }));
         m_panels.append(panel);
         auto* page = new QWidget;
         page->setObjectName(pageName);

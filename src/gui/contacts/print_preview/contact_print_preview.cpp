@@ -1,9 +1,9 @@
 #include "gui/contacts/print_preview/contact_print_preview.h"
 
 #include "contacts/contact_book/contact_fields.h"
+#include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
-#include "gui/widgets/record_table_view.h"
 #include "storage/grid_file.h"
 #include "storage/record_table.h"
 
@@ -69,11 +69,8 @@ ContactPrintPreview::ContactPrintPreview(ShellContext& shell, QWidget* parent)
 }
 
 storage::RecordTable* ContactPrintPreview::contactTable() const {
-    QWidget* root = m_shell.mainWindow() ? m_shell.mainWindow() : parentWidget();
-    if (!root)
-        return nullptr;
-    auto* view = root->findChild<RecordTableView*>(QStringLiteral("StringGrid12"));
-    return view ? view->recordTable() : nullptr;
+    ContactBookPage* page = m_shell.service<ContactBookPage>();
+    return page ? &page->book().table() : nullptr;
 }
 
 void ContactPrintPreview::hideColumn(int column) {

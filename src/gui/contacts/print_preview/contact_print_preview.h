@@ -31,7 +31,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The contact table of the main window, found through its view.
+    // The contact table of the contact book page, which the page offers through the shell.
     storage::RecordTable* contactTable() const;
 
     ShellContext& m_shell;

@@ -14,6 +14,7 @@
 #include "gui/widgets/record_table_view.h"
 #include "mail/pop3/attachment_name.h"
 #include "mail/pop3/mail_html.h"
+#include "storage/data_files.h"
 #include "storage/file_text.h"
 #include "storage/text_list.h"
 
@@ -31,7 +32,7 @@ namespace norvane::gui {
 
 namespace {
 
-const QString mailDat = QStringLiteral("Mail.dat");
+const QString mailDat = storage::relativePath(storage::DataFile::Mail);
 const QString mailHtml = QStringLiteral("Mail.html");
 const QString attachFolder = QStringLiteral("Attach");
 

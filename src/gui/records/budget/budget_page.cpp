@@ -8,6 +8,7 @@
 #include "gui/widgets/record_table_view.h"
 #include "records/budget/bill_tracker.h"
 #include "records/expenses/expense_evaluator.h"
+#include "storage/data_files.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -43,11 +44,11 @@ void BudgetPage::setInputBoxForTests(InputBox box) {
 BudgetPage::BudgetPage(ShellContext& shell, QWidget* parent)
     : QWidget(parent), m_shell(shell), m_tracker(new BillTracker(this)) {
     const auto& folder = shell.dataFolder();
-    m_tracker->setTablePath(folder.path(QString::fromLatin1(BillTracker::kTableFile)));
+    m_tracker->setTablePath(folder.path(storage::relativePath(storage::DataFile::Budget)));
     m_tracker->setListPath(PickList::Payees,
-                           folder.path(QString::fromLatin1(BillTracker::kPayeeFile)));
+                           folder.path(storage::relativePath(storage::DataFile::Payees)));
     m_tracker->setListPath(PickList::Categories,
-                           folder.path(QString::fromLatin1(BillTracker::kCategoryFile)));
+                           folder.path(storage::relativePath(storage::DataFile::Categories)));
 
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -98,19 +99,20 @@ BudgetPage::BudgetPage(ShellContext& shell, QWidget* parent)
     connect(&table, &storage::RecordTable::cellChanged, this, &BudgetPage::updateTotal);
     connect(&table, &storage::RecordTable::narrowingChanged, this, &BudgetPage::updateTotal);
 
-    auto add = [&shell](const char* relative, std::function<storage::IoResult(const QString&)> load,
+    auto add = [&shell](storage::DataFile file,
+                        std::function<storage::IoResult(const QString&)> load,
                         std::function<storage::IoResult(const QString&)> save) {
-        shell.addStoredFile({QString::fromLatin1(relative), std::move(load), std::move(save)});
+        shell.addStoredFile({storage::relativePath(file), std::move(load), std::move(save)});
     };
     add(
-        BillTracker::kTableFile, [this](const QString& p) { return m_tracker->loadTable(p); },
+        storage::DataFile::Budget, [this](const QString& p) { return m_tracker->loadTable(p); },
         [this](const QString& p) { return m_tracker->saveTable(p); });
     add(
-        BillTracker::kPayeeFile,
+        storage::DataFile::Payees,
         [this](const QString& p) { return m_tracker->loadList(PickList::Payees, p); },
         [this](const QString& p) { return m_tracker->saveList(PickList::Payees, p); });
     add(
-        BillTracker::kCategoryFile,
+        storage::DataFile::Categories,
         [this](const QString& p) { return m_tracker->loadList(PickList::Categories, p); },
         [this](const QString& p) { return m_tracker->saveList(PickList::Categories, p); });
 

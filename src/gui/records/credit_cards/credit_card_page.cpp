@@ -1,14 +1,11 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 
 #include "gui/records/credit_cards/credit_card_preview.h"
-#include "gui/records/passwords/locked_page_stack.h"
-#include "gui/records/passwords/secure_password_panel.h"
-#include "gui/records/passwords/secure_stored_files.h"
+#include "gui/records/locked_page/page_commands.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/html_settings_dialog.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_view.h"
 
 #include <QComboBox>
@@ -18,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -30,68 +25,39 @@ namespace {
 
 constexpr int kCardType = 8;
 
-QPushButton* button(const char* name, const QString& text, const QString& hint, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    return b;
-}
-
-const SecurePasswordPanel::Names kPanelNames = {"Credit_Password",
-                                                "Credit Card Password",
-                                                "Label74",
-                                                "Credit_PAss",
-                                                "Button6",
-                                                "Label76",
-                                                "Change your password",
-                                                "Memo2a",
-                                                "Label75",
-                                                "Memo3a",
-                                                "Button2a",
-                                                "Button4a"};
+const LockedPageDescription kDescription = {
+    "Credit_Card",
+    "Credit_Card_Locked",
+    "The credit cards are locked. Open them with \"Credit Card Manager\".",
+    {"Credit_Password", "Credit Card Password", "Label74", "Credit_PAss", "Button6", "Label76",
+     "Change your password", "Memo2a", "Label75", "Memo3a", "Button2a", "Button4a"},
+    FloatingPanel::CreditCardPassword,
+    FloatingPanel::VaultPassword,
+    actions::OpenCreditCardPanel,
+    CreditCardBook::kPasswordFile,
+    CreditCardBook::kTableFile};
 
 } // namespace
 
 CreditCardPage::CreditCardPage(ShellContext& shell, QWidget* parent, records::KdfLimits limits)
-    : QWidget(parent), m_shell(shell),
+    : LockedPage(shell, kDescription, parent),
       m_book(std::make_unique<CreditCardBook>(shell.dataFolder(), limits)) {
-    auto& store = m_book->store();
-    m_stack = buildLockedPageStack(
-        this,
-        QStringLiteral("The credit cards are locked. Open them with \"Credit Card Manager\"."),
-        QStringLiteral("Credit_Card_Locked"), buildContent());
-
-    QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
-    m_panel = new SecurePasswordPanel(kPanelNames, store, host);
-    connect(m_panel, &SecurePasswordPanel::unlocked, this, [this] {
-        showUnlocked(true);
-        m_shell.showPage(QStringLiteral("Credit_Card"));
-    });
-    showUnlocked(false);
-
-    addSecureStoredFiles(shell, store, CreditCardBook::kPasswordFile, CreditCardBook::kTableFile);
-    shell.registerAction(QLatin1String(actions::OpenCreditCardPanel),
-                         [this](const QVariant& where) { openPasswordPanel(where.toPoint()); });
-}
-
-CreditCardPage::~CreditCardPage() {
-    delete m_panel;
+    lockBehind(m_book->store(), buildContent());
 }
 
 QWidget* CreditCardPage::buildContent() {
     auto* content = new QWidget(this);
-    auto* toolbar = new QHBoxLayout;
-    auto* add = button("Credit1", QStringLiteral("Add"), QStringLiteral("New Password"), content);
-    auto* edit =
-        button("Credit2", QStringLiteral("Edit"), QStringLiteral("Edit Password"), content);
-    auto* del =
-        button("Credit3", QStringLiteral("Delete"), QStringLiteral("Delete Password"), content);
-    auto* html = button("Credit4", QStringLiteral("Save as HTML"),
-                        QStringLiteral("Save as HTML Page"), content);
-    auto* change = button("Credit5", QStringLiteral("Change Password"),
-                          QStringLiteral("Change Password"), content);
-    for (auto* b : {add, edit, del, html, change})
-        toolbar->addWidget(b);
+    auto* toolbar = commandRow(
+        content,
+        {{"Credit1", QStringLiteral("Add"), QStringLiteral("New Password"), [this] { addCard(); }},
+         {"Credit2", QStringLiteral("Edit"), QStringLiteral("Edit Password"),
+          [this] { editCard(); }},
+         {"Credit3", QStringLiteral("Delete"), QStringLiteral("Delete Password"),
+          [this] { deleteCard(); }},
+         {"Credit4", QStringLiteral("Save as HTML"), QStringLiteral("Save as HTML Page"),
+          [this] { saveAsHtml(); }},
+         {"Credit5", QStringLiteral("Change Password"), QStringLiteral("Change Password"),
+          [this] { changePassword(); }}});
     toolbar->addStretch();
 
     m_view = new RecordTableView(content);
@@ -108,11 +74,6 @@ QWidget* CreditCardPage::buildContent() {
     layout->addWidget(m_view, 1);
     layout->addLayout(lower);
 
-    connect(add, &QPushButton::clicked, this, &CreditCardPage::addCard);
-    connect(edit, &QPushButton::clicked, this, &CreditCardPage::editCard);
-    connect(del, &QPushButton::clicked, this, &CreditCardPage::deleteCard);
-    connect(html, &QPushButton::clicked, this, &CreditCardPage::saveAsHtml);
-    connect(change, &QPushButton::clicked, this, &CreditCardPage::changePassword);
     connect(m_view, &RecordTableView::recordClicked, this, &CreditCardPage::tableClicked);
     return content;
 }
@@ -123,7 +84,7 @@ QWidget* CreditCardPage::buildEntryArea() {
     m_entryArea->installEventFilter(this);
     auto* grid = new QGridLayout(m_entryArea);
     for (int c = 0; c < CreditCardBook::kCommentsColumn; ++c) {
-        const auto& column = CreditCardBook::kColumns[c];
+        const storage::RecordField& column = CreditCardBook::fields().fields[c];
         QWidget* field = nullptr;
         if (c == kCardType) {
             m_cardType = new QComboBox(m_entryArea);
@@ -138,9 +99,9 @@ QWidget* CreditCardPage::buildEntryArea() {
                 m_fields[c]->setMaxLength(column.maxLength);
             field = m_fields[c];
         }
-        field->setObjectName(QLatin1String(column.field));
+        field->setObjectName(column.control);
         const int row = c % 7, pair = c / 7;
-        grid->addWidget(new QLabel(QLatin1String(column.label), m_entryArea), row, pair * 2);
+        grid->addWidget(new QLabel(column.label(), m_entryArea), row, pair * 2);
         grid->addWidget(field, row, pair * 2 + 1);
     }
     grid->setColumnStretch(1, 1);
@@ -183,32 +144,8 @@ void CreditCardPage::setFieldValues(const QStringList& values) {
     m_comments->setPlainText(values.value(CreditCardBook::kCommentsColumn));
 }
 
-void CreditCardPage::showUnlocked(bool unlocked) {
-    m_stack->setCurrentIndex(unlocked ? 1 : 0);
-    if (!unlocked)
-        setFieldValues({});
-}
-
-void CreditCardPage::report(const records::RecordChange& change) {
-    if (!change.ok)
-        showError(this, change.message);
-    else if (!change.message.isEmpty())
-        showConfirmation(this, change.message);
-}
-
-void CreditCardPage::openPasswordPanel(const QPoint& position) {
-    m_book->store().lock();
-    showUnlocked(false);
-    if (auto loaded = m_book->store().loadPasswordFile(); !loaded)
-        showError(this, loaded.message);
-    if (QWidget* host = m_panel->parentWidget())
-        if (auto* other = host->findChild<QWidget*>(QStringLiteral("Password_Enter")))
-            other->hide();
-    m_panel->openAt(position);
-}
-
-void CreditCardPage::changePassword() {
-    m_panel->showChangeMode(QPoint(330, 300));
+void CreditCardPage::clearShownRecord() {
+    setFieldValues({});
 }
 
 void CreditCardPage::addCard() {

@@ -1,42 +1,33 @@
 #pragma once
 
-#include "gui/records/passwords/secure_password_panel.h"
+#include "gui/records/locked_page/locked_page.h"
 #include "records/credit_cards/credit_card_book.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <memory>
 
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QStackedWidget;
 
 namespace norvane::gui {
 
 class CreditCardPreview;
 class RecordTableView;
-class ShellContext;
 
 // The page `Credit_Card`: the card table behind its own password, the entry fields with the card
 // preview, and the HTML export. Locked, it shows only a note; `Credit_Password` unlocks it.
-class CreditCardPage : public QWidget {
+class CreditCardPage : public LockedPage {
     Q_OBJECT
 public:
     CreditCardPage(ShellContext& shell, QWidget* parent,
                    records::KdfLimits limits = records::KdfLimits::interactive());
-    ~CreditCardPage() override;
 
     records::CreditCardBook& book() { return *m_book; }
-    SecurePasswordPanel* passwordPanel() const { return m_panel; }
 
-    void openPasswordPanel(const QPoint& position);
-
-    void addCard();        // Credit1Click
-    void editCard();       // Credit2Click
-    void deleteCard();     // Credit3Click
-    void saveAsHtml();     // Credit4Click
-    void changePassword(); // Credit5Click
+    void addCard();    // Credit1Click
+    void editCard();   // Credit2Click
+    void deleteCard(); // Credit3Click
+    void saveAsHtml(); // Credit4Click
     void tableClicked(int column, int row);
 
 protected:
@@ -47,19 +38,15 @@ private:
     QWidget* buildEntryArea();
     QStringList fieldValues() const;
     void setFieldValues(const QStringList& values);
-    void showUnlocked(bool unlocked);
-    void report(const records::RecordChange& change);
+    void clearShownRecord() override;
 
-    ShellContext& m_shell;
     std::unique_ptr<records::CreditCardBook> m_book;
-    QStackedWidget* m_stack = nullptr;
     RecordTableView* m_view = nullptr;
     QWidget* m_entryArea = nullptr;
     QLineEdit* m_fields[records::CreditCardBook::kCommentsColumn] = {}; // null for the drop-down
     QComboBox* m_cardType = nullptr;
     QPlainTextEdit* m_comments = nullptr;
     CreditCardPreview* m_preview = nullptr;
-    QPointer<SecurePasswordPanel> m_panel;
 };
 
 // The module registry's factory for page 9.

@@ -8,6 +8,7 @@
 #include "gui/widgets/html_settings_dialog.h"
 #include "gui/widgets/message_boxes.h"
 #include "records/expenses/expense_sheet.h"
+#include "storage/data_files.h"
 #include "storage/date_format.h"
 #include "storage/html_export.h"
 
@@ -138,7 +139,7 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     m_namesPanel = new ExpenseNamesPanel(this);
     connect(m_namesPanel, &ExpenseNamesPanel::addItemsClicked, m_sheet, &ExpenseSheet::addItems);
 
-    shell.addStoredFile({QString::fromLatin1(ExpenseSheet::kFileName),
+    shell.addStoredFile({storage::relativePath(storage::DataFile::Expenses),
                          [this](const QString& path) { return m_sheet->load(path); },
                          [this](const QString& path) { return m_sheet->saveAtShutdown(path); }});
     connect(&shell, &ShellContext::mainWindowShown, this, [this] { m_sheet->writeCaptions(); });
@@ -165,7 +166,8 @@ void ExpensesPage::applyLayout() {
 }
 
 void ExpensesPage::saveExpenses() {
-    const QString path = m_shell.dataFolder().path(QString::fromLatin1(ExpenseSheet::kFileName));
+    const QString path =
+        m_shell.dataFolder().path(storage::relativePath(storage::DataFile::Expenses));
     if (const auto saved = m_sheet->save(path); !saved)
         showError(this, saved.message);
 }

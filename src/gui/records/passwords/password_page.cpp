@@ -1,24 +1,18 @@
 #include "gui/records/passwords/password_page.h"
 
-#include "gui/records/passwords/locked_page_stack.h"
+#include "gui/records/locked_page/page_commands.h"
 #include "gui/records/passwords/password_generator_panel.h"
-#include "gui/records/passwords/secure_password_panel.h"
-#include "gui/records/passwords/secure_stored_files.h"
 #include "gui/records/passwords/table_print_preview.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
-#include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_view.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QToolBox>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -29,68 +23,39 @@ using records::PasswordVault;
 
 namespace {
 
-QPushButton* button(const char* name, const QString& text, const QString& hint, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
-
-const SecurePasswordPanel::Names kPanelNames = {"Password_Enter",
-                                                "Personnel Password",
-                                                "Label56",
-                                                "Edit16",
-                                                "Button5",
-                                                "Label55",
-                                                "Please type in your password",
-                                                "Memo2",
-                                                "Label54",
-                                                "Memo3",
-                                                "Button2",
-                                                "Button4"};
+const LockedPageDescription kDescription = {
+    "Passwords",
+    "Passwords_Locked",
+    "The password vault is locked. Open it with \"Password Manager\".",
+    {"Password_Enter", "Personnel Password", "Label56", "Edit16", "Button5", "Label55",
+     "Please type in your password", "Memo2", "Label54", "Memo3", "Button2", "Button4"},
+    FloatingPanel::VaultPassword,
+    FloatingPanel::CreditCardPassword,
+    actions::OpenPasswordPanel,
+    PasswordVault::kPasswordFile,
+    PasswordVault::kTableFile};
 
 } // namespace
 
 PasswordPage::PasswordPage(ShellContext& shell, QWidget* parent, records::KdfLimits limits)
-    : QWidget(parent), m_shell(shell),
+    : LockedPage(shell, kDescription, parent),
       m_vault(std::make_unique<PasswordVault>(shell.dataFolder(), limits)) {
-    auto& store = m_vault->store();
-    m_stack = buildLockedPageStack(
-        this, QStringLiteral("The password vault is locked. Open it with \"Password Manager\"."),
-        QStringLiteral("Passwords_Locked"), buildContent());
-
-    QWidget* host = shell.mainWindow() ? shell.mainWindow() : this;
-    m_panel = new SecurePasswordPanel(kPanelNames, store, host);
-    connect(m_panel, &SecurePasswordPanel::unlocked, this, [this] {
-        showUnlocked(true);
-        m_shell.showPage(QStringLiteral("Passwords"));
-    });
-    showUnlocked(false);
-
-    addSecureStoredFiles(shell, store, PasswordVault::kPasswordFile, PasswordVault::kTableFile);
-    shell.registerAction(QLatin1String(actions::OpenPasswordPanel),
-                         [this](const QVariant& where) { openPasswordPanel(where.toPoint()); });
-}
-
-PasswordPage::~PasswordPage() {
-    // The panel may live on the main window, which outlives the page's vault.
-    delete m_panel;
+    lockBehind(m_vault->store(), buildContent());
 }
 
 QWidget* PasswordPage::buildContent() {
     auto* content = new QWidget(this);
-    auto* toolbar = new QHBoxLayout;
-    auto* add = button("Pass_New", QStringLiteral("Add"), QStringLiteral("New Password"), content);
-    auto* edit =
-        button("Pass_edit", QStringLiteral("Edit"), QStringLiteral("Edit Password"), content);
-    auto* del =
-        button("Pass_delete", QStringLiteral("Delete"), QStringLiteral("Delete Password"), content);
-    auto* hide = button("Pass_hide", QStringLiteral("Hide Password"), QString(), content);
-    auto* change = button("Change_Pass", QStringLiteral("Change Password"),
-                          QStringLiteral("Change Password"), content);
-    for (auto* b : {add, edit, del, hide, change})
-        toolbar->addWidget(b);
+    auto* toolbar = commandRow(
+        content,
+        {{"Pass_New", QStringLiteral("Add"), QStringLiteral("New Password"),
+          [this] { addClicked(); }},
+         {"Pass_edit", QStringLiteral("Edit"), QStringLiteral("Edit Password"),
+          [this] { editClicked(); }},
+         {"Pass_delete", QStringLiteral("Delete"), QStringLiteral("Delete Password"),
+          [this] { deleteClicked(); }},
+         {"Pass_hide", QStringLiteral("Hide Password"), QString(), [this] { hidePassword(); }},
+         {"Change_Pass", QStringLiteral("Change Password"), QStringLiteral("Change Password"),
+          [this] { changePassword(); }}});
     toolbar->addStretch();
 
     m_view = new RecordTableView(content);
@@ -115,7 +80,7 @@ QWidget* PasswordPage::buildContent() {
     infoLayout->addWidget(m_information);
     m_toolPanels->addItem(m_infoPanel, QStringLiteral("Password Information"));
 
-    m_generator = new PasswordGeneratorPanel(m_shell.dataFolder().root(), content);
+    m_generator = new PasswordGeneratorPanel(shell().dataFolder().root(), content);
 
     auto* split = new QSplitter(Qt::Horizontal, content);
     split->addWidget(m_view);
@@ -127,11 +92,6 @@ QWidget* PasswordPage::buildContent() {
     layout->addWidget(split, 3);
     layout->addWidget(m_generator, 2);
 
-    connect(add, &QPushButton::clicked, this, &PasswordPage::addClicked);
-    connect(edit, &QPushButton::clicked, this, &PasswordPage::editClicked);
-    connect(del, &QPushButton::clicked, this, &PasswordPage::deleteClicked);
-    connect(hide, &QPushButton::clicked, this, &PasswordPage::hidePassword);
-    connect(change, &QPushButton::clicked, this, &PasswordPage::changePassword);
     connect(m_view, &RecordTableView::recordClicked, this, &PasswordPage::tableClicked);
     auto& table = m_vault->table();
     connect(&table, &storage::RecordTable::reset, this, &PasswordPage::cellsChanged);
@@ -160,52 +120,24 @@ QWidget* PasswordPage::buildAddPanel() {
     m_comments->setObjectName(QStringLiteral("Pass_Memo1"));
     form->addRow(QStringLiteral("Comment:"), m_comments);
 
-    auto* buttons = new QHBoxLayout;
-    auto* add = button("Pass_Add1", QStringLiteral("Add"), QString(), panel);
-    auto* edit = button("Pass_edit1", QStringLiteral("Edit"), QString(), panel);
-    auto* show =
-        button("Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"), panel);
-    auto* preview = button("Pass_PrintP", QStringLiteral("Print Preview"), QString(), panel);
-    auto* launch =
-        button("Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"), panel);
-    for (auto* b : {add, edit, show, preview, launch})
-        buttons->addWidget(b);
-    form->addRow(buttons);
+    form->addRow(commandRow(
+        panel, {{"Pass_Add1", QStringLiteral("Add"), QString(), [this] { addLogin(); }},
+                {"Pass_edit1", QStringLiteral("Edit"), QString(), [this] { editLogin(); }},
+                {"Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"),
+                 [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); }},
+                {"Pass_PrintP", QStringLiteral("Print Preview"), QString(),
+                 [this] { showTablePrintPreview(m_vault->table(), this); }},
+                {"Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"),
+                 [this] { launchUrl(); }}}));
 
-    connect(add, &QPushButton::clicked, this, &PasswordPage::addLogin);
-    connect(edit, &QPushButton::clicked, this, &PasswordPage::editLogin);
-    connect(show, &QPushButton::clicked, this,
-            [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); });
-    connect(preview, &QPushButton::clicked, this,
-            [this] { showTablePrintPreview(m_vault->table(), this); });
-    connect(launch, &QPushButton::clicked, this, &PasswordPage::launchUrl);
     connect(m_comments, &QPlainTextEdit::textChanged, this,
             [this] { m_generator->output()->setPlainText(m_comments->toPlainText()); });
     return panel;
 }
 
-void PasswordPage::showUnlocked(bool unlocked) {
-    m_stack->setCurrentIndex(unlocked ? 1 : 0);
-    if (!unlocked) {
-        clearFields();
-        m_information->clear();
-    }
-}
-
-void PasswordPage::openPasswordPanel(const QPoint& position) {
-    // Asking for the password closes the vault until it is given again.
-    m_vault->store().lock();
-    showUnlocked(false);
-    if (auto loaded = m_vault->store().loadPasswordFile(); !loaded)
-        showError(this, loaded.message);
-    if (QWidget* host = m_panel->parentWidget())
-        if (auto* other = host->findChild<QWidget*>(QStringLiteral("Credit_Password")))
-            other->hide();
-    m_panel->openAt(position);
-}
-
-void PasswordPage::changePassword() {
-    m_panel->showChangeMode(QPoint(330, 300));
+void PasswordPage::clearShownRecord() {
+    clearFields();
+    m_information->clear();
 }
 
 PasswordVault::Login PasswordPage::fieldsLogin() const {
@@ -223,13 +155,6 @@ void PasswordPage::clearFields() {
         field->clear();
     m_comments->clear();
     m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Password);
-}
-
-void PasswordPage::report(const records::RecordChange& change) {
-    if (!change.ok)
-        showError(this, change.message);
-    else if (!change.message.isEmpty())
-        showConfirmation(this, change.message);
 }
 
 void PasswordPage::addClicked() {

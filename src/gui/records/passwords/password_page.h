@@ -1,47 +1,37 @@
 #pragma once
 
-#include "gui/records/passwords/secure_password_panel.h"
+#include "gui/records/locked_page/locked_page.h"
 #include "records/passwords/password_vault.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <memory>
 
 class QLineEdit;
 class QPlainTextEdit;
-class QStackedWidget;
 class QToolBox;
 
 namespace norvane::gui {
 
 class PasswordGeneratorPanel;
 class RecordTableView;
-class ShellContext;
 
 // The page `Passwords`: the login table behind the vault password, the add panel, the
 // information memo and the generator. Locked, it shows only a note; the panel `Password_Enter`
 // (a floating panel of the main window) unlocks it.
-class PasswordPage : public QWidget {
+class PasswordPage : public LockedPage {
     Q_OBJECT
 public:
     PasswordPage(ShellContext& shell, QWidget* parent,
                  records::KdfLimits limits = records::KdfLimits::interactive());
-    ~PasswordPage() override;
 
     records::PasswordVault& vault() { return *m_vault; }
-    SecurePasswordPanel* passwordPanel() const { return m_panel; }
 
-    // The navigation's entry: locks the vault and shows the password panel there.
-    void openPasswordPanel(const QPoint& position);
-
-    void addClicked();     // Pass_NewClick
-    void editClicked();    // Pass_editClick
-    void deleteClicked();  // Pass_deleteClick
-    void hidePassword();   // Pass_hideClick
-    void changePassword(); // Change_PassClick
-    void addLogin();       // Pass_Add1Click
-    void editLogin();      // Pass_edit1Click
-    void launchUrl();      // Pass_LaunchClick
+    void addClicked();    // Pass_NewClick
+    void editClicked();   // Pass_editClick
+    void deleteClicked(); // Pass_deleteClick
+    void hidePassword();  // Pass_hideClick
+    void addLogin();      // Pass_Add1Click
+    void editLogin();     // Pass_edit1Click
+    void launchUrl();     // Pass_LaunchClick
     void tableClicked(int column, int row);
 
 private:
@@ -49,13 +39,10 @@ private:
     QWidget* buildAddPanel();
     records::PasswordVault::Login fieldsLogin() const;
     void clearFields();
+    void clearShownRecord() override;
     void cellsChanged();
-    void showUnlocked(bool unlocked);
-    void report(const records::RecordChange& change);
 
-    ShellContext& m_shell;
     std::unique_ptr<records::PasswordVault> m_vault;
-    QStackedWidget* m_stack = nullptr;
     RecordTableView* m_view = nullptr;
     QToolBox* m_toolPanels = nullptr;
     QWidget* m_addPanel = nullptr;
@@ -64,7 +51,6 @@ private:
     QPlainTextEdit* m_comments = nullptr;
     QPlainTextEdit* m_information = nullptr;
     PasswordGeneratorPanel* m_generator = nullptr;
-    QPointer<SecurePasswordPanel> m_panel;
 };
 
 // The module registry's factory for page 8.

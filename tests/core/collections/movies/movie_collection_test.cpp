@@ -12,7 +12,9 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 using namespace norvane::collections;
+using norvane::storage::RecordOutcome;
 using norvane::storage::RecordTable;
+using norvane::storage::TableImportOptions;
 
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(MovieCollectionTest, FreshTableHasCaptionsAndOneEmptyRow) {
 }
 
 TEST_F(MovieCollectionTest, AddToAFreshTableFillsTheEmptyRow) {
-    const CollectionOutcome out = movies.addMovie(movie("Heat"));
+    const RecordOutcome out = movies.addMovie(movie("Heat"));
     EXPECT_EQ(out.confirmation, "Confirmation, You have changed your movie info");
     EXPECT_TRUE(out.ok());
     EXPECT_EQ(movies.table().rowCount(), 2);
@@ -88,7 +90,7 @@ TEST_F(MovieCollectionTest, AddAndEditKeepTitleOrderAndNumbers) {
     EXPECT_EQ(numbers(movies.table()), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(movies.table().cell(1, 0), "Total Movies - 5");
 
-    const CollectionOutcome out = movies.editMovie(2, movie("Casablanca", "Drama: "));
+    const RecordOutcome out = movies.editMovie(2, movie("Casablanca", "Drama: "));
     EXPECT_EQ(out.confirmation, "Confirmation, You have changed your movie info");
     EXPECT_EQ(titles(movies.table()),
               (QStringList{"Alien", "Casablanca", "Zulu", "alien", "heat"}));
@@ -109,7 +111,7 @@ TEST_F(MovieCollectionTest, ChangesFromOutsideAreNoticedBeforeTheNextAdd) {
 
 TEST_F(MovieCollectionTest, EditNeverWritesIntoTheCaptionRow) {
     movies.addMovie(movie("Heat"));
-    const CollectionOutcome out = movies.editMovie(0, movie("Oops"));
+    const RecordOutcome out = movies.editMovie(0, movie("Oops"));
     EXPECT_FALSE(out.ok());
     EXPECT_EQ(movies.table().cell(0, 0), "#");
     EXPECT_EQ(titles(movies.table()), QStringList{"Heat"});
@@ -127,7 +129,7 @@ class MovieDelete : public MovieCollectionTest, public ::testing::WithParamInter
 TEST_P(MovieDelete, RemovesTheRowAndWritesTheFormsCaptions) {
     for (const char* t : {"C", "A", "B"})
         movies.addMovie(movie(t));
-    const CollectionOutcome out = movies.deleteMovie(2, GetParam().form);
+    const RecordOutcome out = movies.deleteMovie(2, GetParam().form);
     EXPECT_EQ(out.confirmation, "Confirmation, You have deleted a movie from your collection.");
     EXPECT_EQ(titles(movies.table()), (QStringList{"A", "C"}));
     EXPECT_EQ(numbers(movies.table()), (QStringList{"1", "2"}));
@@ -157,7 +159,7 @@ TEST_F(MovieCollectionTest, DeletingTheLastMovieLeavesTheCaptionRowAndZero) {
 TEST_F(MovieCollectionTest, SortKeepsOrderAndConfirms) {
     for (const char* t : {"b", "a"})
         movies.addMovie(movie(t));
-    CollectionOutcome out = movies.sortList(CommandForm::Toolbar);
+    RecordOutcome out = movies.sortList(CommandForm::Toolbar);
     EXPECT_EQ(out.confirmation, "Confirmation, You have sorted your movie collection");
     EXPECT_EQ(titles(movies.table()), (QStringList{"a", "b"}));
     EXPECT_EQ(movies.table().cell(1, 0), "Total Movies - 2");
@@ -169,7 +171,7 @@ TEST_F(MovieCollectionTest, SortKeepsOrderAndConfirms) {
 TEST_F(MovieCollectionTest, ClearAllLeavesOneEmptyRowAndTheZeroCaption) {
     for (const char* t : {"b", "a", "c"})
         movies.addMovie(movie(t));
-    const CollectionOutcome out = movies.clearAll();
+    const RecordOutcome out = movies.clearAll();
     EXPECT_EQ(out.confirmation, "Confirmation, You have cleared your movie info");
     EXPECT_EQ(movies.table().rowCount(), 2);
     EXPECT_TRUE(movies.table().isRowEmpty(1));
@@ -224,7 +226,7 @@ TEST_F(MovieCollectionTest, AnUnreadableMovieFileIsNeverOverwritten) {
     const auto read = movies.loadFile(movieFile);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.message.startsWith("File contains no data or corrupt file "));
-    const CollectionOutcome out = movies.addMovie(movie("Heat"));
+    const RecordOutcome out = movies.addMovie(movie("Heat"));
     EXPECT_FALSE(out.ok());
     EXPECT_TRUE(out.confirmation.isEmpty());
     EXPECT_EQ(fileBytes(movieFile), "0,5\r\n");
@@ -234,7 +236,7 @@ TEST_F(MovieCollectionTest, AnUnreadableMovieFileIsNeverOverwritten) {
 
 TEST_F(MovieCollectionTest, SaveFailureSuppressesTheConfirmation) {
     MovieCollection broken("/nonexistent-folder/Movie.dat");
-    const CollectionOutcome out = broken.addMovie(movie("Heat"));
+    const RecordOutcome out = broken.addMovie(movie("Heat"));
     EXPECT_FALSE(out.ok());
     EXPECT_TRUE(out.confirmation.isEmpty());
     // The in-memory change stays.
@@ -278,7 +280,7 @@ TEST_F(MovieCollectionTest, ImportFixedWidthSetsCaptionsAndSavesNothing) {
     options.fixedWidth = true;
     options.columnBreaks = {2};
     options.firstRowHeaders = false;
-    const CollectionOutcome out = movies.importList(csv, options, CommandForm::Toolbar);
+    const RecordOutcome out = movies.importList(csv, options, CommandForm::Toolbar);
     EXPECT_TRUE(out.ok());
     EXPECT_EQ(titles(movies.table()), (QStringList{"Alien", "Heat"}));
     EXPECT_EQ(movies.table().cell(0, 0), "#");
@@ -293,7 +295,7 @@ TEST_F(MovieCollectionTest, CsvExportThenImportRoundTrips) {
     for (const char* t : {"Alien", "Heat, the movie", "Say \"hi\""})
         movies.addMovie(movie(t));
     const QString csv = dir.filePath("Movie_List.CSV");
-    const CollectionOutcome out = movies.exportCsv(csv);
+    const RecordOutcome out = movies.exportCsv(csv);
     ASSERT_TRUE(out.ok()) << out.error.toStdString();
     EXPECT_EQ(out.confirmation, "You Have Saved Your Movie Information!");
     MovieCollection imported(dir.filePath("x.dat"));
@@ -305,7 +307,7 @@ TEST_F(MovieCollectionTest, CsvExportThenImportRoundTrips) {
 TEST_F(MovieCollectionTest, HtmlExportConfirms) {
     movies.addMovie(movie("Alien"));
     const QString page = dir.filePath("Contacts.html");
-    const CollectionOutcome out = movies.exportHtml(page, {});
+    const RecordOutcome out = movies.exportHtml(page, {});
     ASSERT_TRUE(out.ok()) << out.error.toStdString();
     EXPECT_EQ(out.confirmation, "Confirmation, You have saved your file as HTML");
     EXPECT_TRUE(fileBytes(page).contains("Alien"));

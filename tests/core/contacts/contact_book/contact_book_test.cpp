@@ -60,10 +60,10 @@ TEST(ContactFieldsTest, DescribesTheNinetyFourColumns) {
     EXPECT_EQ(ContactFields::captions().at(0), "ID:");
     EXPECT_EQ(ContactFields::captions().at(60), "DisplayName");
     EXPECT_EQ(ContactFields::captions().at(93), "Contact Image");
-    EXPECT_EQ(d.fieldForColumn(15)->controlName, "a14");
-    EXPECT_EQ(d.fieldForColumn(15)->label, "Business Country:");
-    EXPECT_EQ(d.fieldForColumn(82)->controlName, "d22");
-    EXPECT_EQ(d.fieldForColumn(83)->controlName, "d21");
+    EXPECT_EQ(d.fieldForColumn(15)->control, "a14");
+    EXPECT_EQ(d.fieldForColumn(15)->label(), "Business Country:");
+    EXPECT_EQ(d.fieldForColumn(82)->control, "d22");
+    EXPECT_EQ(d.fieldForColumn(83)->control, "d21");
     EXPECT_EQ(ContactFields::pageOf(17), "Add  2");
     EXPECT_EQ(ContactFields::pageOf(78), "Add 1");
     EXPECT_EQ(ContactFields::pageOf(92), "Add 6");

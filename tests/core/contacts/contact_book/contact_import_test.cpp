@@ -122,7 +122,7 @@ TEST_F(ContactImportTest, WithoutKnownHeadersColumnsAreTakenInOrder) {
 
 TEST_F(ContactImportTest, NoHeaderRowMakesEveryLineAContact) {
     const QString path = write("rows.csv", "1;Mr;Tom\r\n2;Ms;Ida\r\n");
-    collections::TableImportOptions options;
+    storage::TableImportOptions options;
     options.firstRowHeaders = false;
     ASSERT_TRUE(book->importFile(path, options, ImportForm::SidePanel).ok());
     EXPECT_EQ(book->table().rowCount(), 3);

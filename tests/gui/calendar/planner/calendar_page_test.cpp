@@ -122,7 +122,7 @@ void CalendarPageTest::startsWithTheStoresAndShellHooks() {
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("Calendar.sqlite"))));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("dbplanner.sqlite"))));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Month_Planner.sqlite"))));
-    QCOMPARE(m_shell->navigationPanel(0), m_page->navigationPanel());
+    QCOMPARE(m_shell->navigationPanel(gui::NavigationPanel::Calendar), m_page->navigationPanel());
     QVERIFY(
         m_page->navigationPanel()->findChild<QCalendarWidget*>(QStringLiteral("MonthCalendar1")));
     QVERIFY(m_page->navigationPanel()->findChild<QWidget*>(QStringLiteral("Calculator")));

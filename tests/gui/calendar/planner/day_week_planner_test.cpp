@@ -47,6 +47,9 @@ private Q_SLOTS:
     void dragMovesAndResizesWithTheMouse_data();
     void dragMovesAndResizesWithTheMouse();
     void keyboardMovesAndResizes();
+    void arrowsMoveTheChosenCell_data();
+    void arrowsMoveTheChosenCell();
+    void enterOpensAndEscapeDropsTheSelection();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void doubleClickOpensTheItemEditor();
@@ -224,6 +227,60 @@ void DayWeekPlannerTest::keyboardMovesAndResizes() {
     QTest::keyClick(m_planner, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(m_planner, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(storedOnly().end, at(1, 11)); // never shorter than one row
+}
+
+void DayWeekPlannerTest::arrowsMoveTheChosenCell_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("lastRow");
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    QTest::addRow("down") << int(Qt::Key_Down) << none << 2 << 21 << 21;
+    QTest::addRow("up") << int(Qt::Key_Up) << none << 2 << 19 << 19;
+    QTest::addRow("left") << int(Qt::Key_Left) << none << 1 << 20 << 20;
+    QTest::addRow("right") << int(Qt::Key_Right) << none << 3 << 20 << 20;
+    QTest::addRow("shift down widens") << int(Qt::Key_Down) << shift << 2 << 20 << 21;
+    QTest::addRow("shift up widens") << int(Qt::Key_Up) << shift << 2 << 19 << 20;
+    QTest::addRow("shift right moves") << int(Qt::Key_Right) << shift << 3 << 20 << 20;
+    QTest::addRow("ctrl with no item moves") << int(Qt::Key_Down) << ctrl << 2 << 21 << 21;
+}
+
+// With no item selected, or the item's selection dropped, the arrows move the chosen cell.
+void DayWeekPlannerTest::arrowsMoveTheChosenCell() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, day);
+    QFETCH(int, firstRow);
+    QFETCH(int, lastRow);
+    const QString item = addItem(0, 10, 11);
+    m_planner->setSelection(2, 20, 20);
+    if (!(modifiers & Qt::ControlModifier))
+        m_planner->selectItem(item);
+    m_planner->setFocus();
+    QTest::keyClick(m_planner, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const DayWeekPlanner::CellRange expected{day, firstRow, lastRow};
+    QCOMPARE(m_planner->currentCell(), expected);
+    QCOMPARE(m_planner->selections(), QVector<DayWeekPlanner::CellRange>{expected});
+    QVERIFY(m_planner->selectedKey().isEmpty());
+    QCOMPARE(storedOnly().start, at(0, 10));
+}
+
+void DayWeekPlannerTest::enterOpensAndEscapeDropsTheSelection() {
+    const QString key = addItem(0, 10, 11);
+    m_planner->setFocus();
+    QTest::keyClick(m_planner, Qt::Key_Return); // nothing selected: nothing opens
+    m_planner->selectItem(key);
+    onNextEditor([](gui::ItemEditorDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("Subject"))->setText(QStringLiteral("Doctor"));
+    });
+    QTest::keyClick(m_planner, Qt::Key_Return);
+    QCOMPARE(storedOnly().subject, QStringLiteral("Doctor"));
+
+    m_planner->setSelection(3, 4, 6);
+    QTest::keyClick(m_planner, Qt::Key_Escape);
+    QVERIFY(m_planner->selections().isEmpty());
+    QVERIFY(m_planner->selectedKey().isEmpty());
 }
 
 void DayWeekPlannerTest::deleteAsksFirst_data() {

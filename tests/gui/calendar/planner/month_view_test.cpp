@@ -34,6 +34,9 @@ private Q_SLOTS:
     void mouseMovesAndResizes_data();
     void mouseMovesAndResizes();
     void keyboardMovesResizesAndDeletes();
+    void arrowsAndPagesMoveTheChosenDay_data();
+    void arrowsAndPagesMoveTheChosenDay();
+    void ctrlArrowsMoveByWeeksAndResizeOnlyByDays();
     void editorColourIsStored();
     void inplaceEditChangesTheCaption_data();
     void inplaceEditChangesTheCaption();
@@ -182,6 +185,56 @@ void MonthViewTest::keyboardMovesResizesAndDeletes() {
     QTest::keyClick(m_view, Qt::Key_Delete);
     QCOMPARE(m_store->count(), 0);
     QVERIFY(test::MessageLog::lines().isEmpty());
+}
+
+void MonthViewTest::arrowsAndPagesMoveTheChosenDay_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const QDate d17(2026, 3, 17), d18(2026, 3, 18), d19(2026, 3, 19);
+    const QDate d11(2026, 3, 11), d25(2026, 3, 25);
+    QTest::addRow("left") << int(Qt::Key_Left) << none << d17 << d17 << d17;
+    QTest::addRow("right") << int(Qt::Key_Right) << none << d19 << d19 << d19;
+    QTest::addRow("up a week") << int(Qt::Key_Up) << none << d11 << d11 << d11;
+    QTest::addRow("down a week") << int(Qt::Key_Down) << none << d25 << d25 << d25;
+    QTest::addRow("shift right widens") << int(Qt::Key_Right) << shift << d19 << d18 << d19;
+    QTest::addRow("shift up widens") << int(Qt::Key_Up) << shift << d11 << d11 << d18;
+    QTest::addRow("ctrl with no item moves") << int(Qt::Key_Left) << ctrl << d17 << d17 << d17;
+    const QDate feb(2026, 2, 18), apr(2026, 4, 18);
+    QTest::addRow("page up") << int(Qt::Key_PageUp) << none << feb << feb << feb;
+    QTest::addRow("page down") << int(Qt::Key_PageDown) << none << apr << apr << apr;
+}
+
+void MonthViewTest::arrowsAndPagesMoveTheChosenDay() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QDate, date);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QSignalSpy selected(m_view, &MonthView::dateSelected);
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_view->date(), date);
+    QCOMPARE(m_view->selectionStart(), from);
+    QCOMPARE(m_view->selectionEnd(), to);
+    QCOMPARE(selected.size(), 1);
+}
+
+void MonthViewTest::ctrlArrowsMoveByWeeksAndResizeOnlyByDays() {
+    const QString key = addItem(on(3, 10, 9), on(3, 10, 17));
+    m_view->selectItem(key);
+    m_view->setFocus();
+    QTest::keyClick(m_view, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(storedOnly().start, on(3, 17, 9));
+    QTest::keyClick(m_view, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(storedOnly().end, on(3, 17, 17));
+    QTest::keyClick(m_view, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(storedOnly().end, on(3, 17, 17)); // never ending before it starts
+    QCOMPARE(m_view->date(), QDate(2026, 3, 18));
+    QCOMPARE(m_view->selectedKey(), key);
 }
 
 void MonthViewTest::editorColourIsStored() {

@@ -28,6 +28,62 @@ using namespace norvane;
 using test::fileBytes;
 using test::writeFile;
 
+namespace {
+
+// The alert's clock under test: time moves only by advance(), which fires every timer falling due
+// on the way, in order of their due times.
+class SteppedClock : public gui::AlertClock {
+public:
+    std::unique_ptr<Timer> createTimer(int intervalMs, bool singleShot,
+                                       std::function<void()> timeout) override {
+        return std::make_unique<SteppedTimer>(*this, intervalMs, singleShot, std::move(timeout));
+    }
+
+    void advance(qint64 ms) {
+        const qint64 end = m_now + ms;
+        while (SteppedTimer* next = nextDue(end)) {
+            m_now = next->due;
+            next->due = next->singleShot ? -1 : m_now + next->interval;
+            next->timeout();
+        }
+        m_now = end;
+    }
+
+private:
+    struct SteppedTimer : Timer {
+        SteppedTimer(SteppedClock& c, int ms, bool single, std::function<void()> fire)
+            : clock(c), interval(qMax(1, ms)), singleShot(single), timeout(std::move(fire)) {
+            clock.m_timers.append(this);
+        }
+        ~SteppedTimer() override { clock.m_timers.removeOne(this); }
+        void start() override { due = clock.m_now + interval; }
+        void stop() override { due = -1; }
+
+        SteppedClock& clock;
+        int interval;
+        bool singleShot;
+        std::function<void()> timeout;
+        qint64 due = -1;
+    };
+
+    SteppedTimer* nextDue(qint64 end) const {
+        SteppedTimer* next = nullptr;
+        for (SteppedTimer* t : m_timers)
+            if (t->due >= 0 && t->due <= end && (!next || t->due < next->due))
+                next = t;
+        return next;
+    }
+
+    qint64 m_now = 0;
+    QList<SteppedTimer*> m_timers;
+};
+
+using Alert = gui::ReminderAlertWindow;
+// From the first tick to full strength, and back.
+constexpr int kFadeMs = Alert::TargetAlpha / Alert::FadeStep * Alert::FadeIntervalMs;
+
+} // namespace
+
 class ReminderPanelTest : public QObject {
     Q_OBJECT
 private:
@@ -298,7 +354,8 @@ private Q_SLOTS:
     }
 
     void alertFadesInStaysAndFadesOut() {
-        gui::ReminderAlertWindow alert;
+        SteppedClock clock;
+        gui::ReminderAlertWindow alert(nullptr, clock);
         alert.addMessage("one");
         alert.addMessage("two");
         QCOMPARE(alert.positionText(), QString("Norvane OrganiZer 2 of 2"));
@@ -306,30 +363,65 @@ private Q_SLOTS:
         QCOMPARE(alert.positionText(), QString("Norvane OrganiZer 1 of 2"));
         alert.showAlert();
         QCOMPARE(alert.alpha(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(alert.alpha(), 220, 5000);
         // The test cursor rests on the top-left corner, where the alert appears: move it away.
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&alert, &leave);
+        clock.advance(Alert::FadeIntervalMs);
+        QCOMPARE(alert.alpha(), Alert::FadeStep);
+        clock.advance(kFadeMs - Alert::FadeIntervalMs);
+        QCOMPARE(alert.alpha(), 220);
+        clock.advance(Alert::DisplayMs + Alert::FadeIntervalMs - 1);
         QVERIFY(alert.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!alert.isVisible(), 8000);
+        QCOMPARE(alert.alpha(), 220);
+        clock.advance(1);
+        QCOMPARE(alert.alpha(), 220 - Alert::FadeStep);
+        clock.advance(kFadeMs - Alert::FadeIntervalMs - 1);
+        QVERIFY(alert.isVisible());
+        clock.advance(1);
+        QVERIFY(!alert.isVisible());
         QCOMPARE(alert.alpha(), 0);
     }
 
     void alertStaysWhileHoveredAndDeletes() {
-        gui::ReminderAlertWindow alert;
+        SteppedClock clock;
+        gui::ReminderAlertWindow alert(nullptr, clock);
         alert.addMessage("one");
         alert.addMessage("two");
         alert.showAlert();
-        QTRY_COMPARE_WITH_TIMEOUT(alert.alpha(), 220, 5000);
+        clock.advance(kFadeMs);
+        QCOMPARE(alert.alpha(), 220);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(&alert, &enter);
-        QTest::qWait(gui::ReminderAlertWindow::DisplayMs + 500);
+        clock.advance(10 * Alert::DisplayMs);
         QVERIFY(alert.isVisible());
         QCOMPARE(alert.alpha(), 220);
         alert.deleteCurrent();
         QCOMPARE(alert.messages(), QStringList{"one"});
         QCOMPARE(alert.positionText(), QString("Norvane OrganiZer 1 of 1"));
         alert.deleteCurrent();
+        QVERIFY(!alert.isVisible());
+    }
+
+    // The mouse coming back while the alert fades brings it back whole; it fades again only when
+    // the mouse has left and the display time has passed once more.
+    void alertComesBackWhenHoveredWhileFading() {
+        SteppedClock clock;
+        gui::ReminderAlertWindow alert(nullptr, clock);
+        alert.addMessage("one");
+        alert.showAlert();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&alert, &leave);
+        clock.advance(kFadeMs + Alert::DisplayMs + kFadeMs / 2);
+        QVERIFY(alert.alpha() < 220);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&alert, &enter);
+        QCOMPARE(alert.alpha(), 220);
+        clock.advance(10 * Alert::DisplayMs);
+        QCOMPARE(alert.alpha(), 220);
+        QCoreApplication::sendEvent(&alert, &leave);
+        clock.advance(Alert::DisplayMs + kFadeMs - 1);
+        QVERIFY(alert.isVisible());
+        clock.advance(Alert::FadeIntervalMs);
         QVERIFY(!alert.isVisible());
     }
 };

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(w.shell.storedFiles("ToDoList\\ToDoList1a.dat").first().loadWhenMissing);
         QVERIFY(w.shell.storedFiles("ToDoList.dat").isEmpty());
 
-        QWidget* nav = w.shell.navigationPanel(2);
+        QWidget* nav = w.shell.navigationPanel(gui::NavigationPanel::ToDoList);
         QVERIFY(nav);
         for (const char* b : {"Select Preview Font", "Select Priority Font", "Create Task"})
             QVERIFY2(nav->findChild<QPushButton*>(b), b);

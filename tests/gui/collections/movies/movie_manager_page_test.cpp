@@ -49,11 +49,6 @@ private Q_SLOTS:
 
     void init() {
         startHarness({"photo/photo1", "photo/image"});
-        // The stand-in main window gets the shell's pager caption and rental button.
-        auto* pager = new QWidget(m_main.get());
-        pager->setObjectName("AdvToolBarPager1");
-        (new QLabel(pager))->setObjectName("TitleCaption");
-        (new QToolButton(m_main.get()))->setObjectName("tol7");
         m_page = new gui::MovieManagerPage(*m_shell, m_main.get());
         m_main->resize(1100, 700);
     }
@@ -67,7 +62,8 @@ private Q_SLOTS:
         QCOMPARE(m_shell->storedFiles("photo\\photo1\\Movie.dat").size(), 1);
         QCOMPARE(m_shell->storedFiles("photo\\photo1\\Movie_Edit.dat").size(), 1);
         QCOMPARE(m_shell->moduleMenu("Movie_Manager"), m_page->movieMenu());
-        QVERIFY(m_shell->navigationPanel(3)->findChild<QLineEdit*>("Edit10"));
+        QVERIFY(m_shell->navigationPanel(gui::NavigationPanel::MovieManager)
+                    ->findChild<QLineEdit*>("Edit10"));
         QVERIFY(m_shell->hasAction(gui::actions::OpenRental));
         QStringList items;
         for (QAction* a : m_page->movieMenu()->actions())
@@ -231,7 +227,7 @@ private Q_SLOTS:
         clickRow(1);
         menuItem("MenuItem12")->trigger();
         QCOMPARE(table().cell(1, 0), QString("Movie Title:"));
-        QCOMPARE(find<QLabel>("TitleCaption")->text(), QString("1 - Total Movies Added"));
+        QCOMPARE(m_shell->pagerCaption(), QString("1 - Total Movies Added"));
         QCOMPARE(titles(), QStringList{"Zulu"});
     }
 
@@ -243,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(messages(),
                  QStringList{"confirmation:Confirmation, You have sorted your movie collection"});
         menuItem("MenuItem_Sort")->trigger();
-        QCOMPARE(find<QLabel>("TitleCaption")->text(), QString("2 - Total Movies Added"));
+        QCOMPARE(m_shell->pagerCaption(), QString("2 - Total Movies Added"));
         messages().clear();
         m_page->clearAll();
         QCOMPARE(messages(),
@@ -276,14 +272,16 @@ private Q_SLOTS:
     }
 
     void rentalButtonFollowsThePage() {
-        auto* rental = find<QToolButton>("tol7");
+        auto rental = [this] {
+            return m_shell->isShellButtonEnabled(gui::ShellButton::RentalLoanManager);
+        };
         auto* import = find<QToolButton>("Burn4a");
         QVERIFY(!import->isEnabled());
         m_main->show();
-        QVERIFY(rental->isEnabled());
+        QVERIFY(rental());
         QVERIFY(import->isEnabled());
         m_page->hide();
-        QVERIFY(!rental->isEnabled());
+        QVERIFY(!rental());
         QVERIFY(!import->isEnabled());
     }
 

@@ -44,7 +44,8 @@ private:
         clickRecord("StringGrid12", table(), column, row);
     }
     QToolButton* sideButton(const char* name) {
-        auto* b = m_shell->navigationPanel(1)->findChild<QToolButton*>(QLatin1String(name));
+        auto* b = m_shell->navigationPanel(gui::NavigationPanel::Contacts)
+                      ->findChild<QToolButton*>(QLatin1String(name));
         if (!b)
             qFatal("side button %s not found", name);
         return b;
@@ -74,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(m_shell->storedFiles("Contacts\\Contacts.dat").size(), 1);
         QCOMPARE(m_shell->storedFiles("photo\\photo1\\memo_Info.txt").size(), 1);
         QCOMPARE(m_shell->moduleMenu("Contacts"), m_page->contactMenu());
-        QCOMPARE(m_shell->navigationPanel(1), m_page->sidePanel());
+        QCOMPARE(m_shell->navigationPanel(gui::NavigationPanel::Contacts), m_page->sidePanel());
         auto* pages = find<QTabWidget>("AdvOfficePager1_Cobtact_Add");
         QStringList tabs;
         for (int i = 0; i < pages->count(); ++i)

@@ -53,7 +53,9 @@ private:
 
     void fillCard(const QString& name) {
         for (int c = 0; c < 14; ++c) {
-            const char* field = records::CreditCardBook::kColumns[c].field;
+            const QByteArray control =
+                records::CreditCardBook::fields().fields[c].control.toLatin1();
+            const char* field = control.constData();
             if (c == 8)
                 find<QComboBox>(field)->setEditText("Visa");
             else

@@ -1,0 +1,91 @@
+#include "gui/records/locked_page/locked_page.h"
+
+#include "gui/shell/shell_context.h"
+#include "gui/widgets/message_boxes.h"
+#include "records/passwords/password_vault.h"
+#include "records/secure_store/secure_table_store.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace norvane::gui {
+
+LockedPage::LockedPage(ShellContext& shell, const LockedPageDescription& description,
+                       QWidget* parent)
+    : QWidget(parent), m_shell(shell), m_description(description) {}
+
+LockedPage::~LockedPage() {
+    // The panel may live on the main window, which outlives the page's records.
+    delete m_panel;
+}
+
+void LockedPage::lockBehind(records::SecureTableStore& store, QWidget* content) {
+    m_store = &store;
+    m_stack = new QStackedWidget(this);
+    auto* notice = new QLabel(QString::fromUtf8(m_description.lockedNotice), this);
+    notice->setObjectName(QLatin1String(m_description.lockedNoticeName));
+    notice->setAlignment(Qt::AlignCenter);
+    m_stack->addWidget(notice);
+    m_stack->addWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    QWidget* host = m_shell.mainWindow() ? m_shell.mainWindow() : this;
+    m_panel = new SecurePasswordPanel(m_description.panel, store, host);
+    m_shell.addFloatingPanel(m_description.ownPanel, m_panel);
+    connect(m_panel, &SecurePasswordPanel::unlocked, this, [this] {
+        showUnlocked(true);
+        m_shell.showPage(QLatin1String(m_description.pageName));
+    });
+    showUnlocked(false);
+
+    addStoredFiles();
+    m_shell.registerAction(QLatin1String(m_description.openAction),
+                           [this](const QVariant& where) { openPasswordPanel(where.toPoint()); });
+}
+
+// The password file's hash is read at start-up (also when missing, which means "no password
+// yet"); the table is never read at start-up, since it opens only with its password, and is
+// sealed at shutdown only while unlocked.
+void LockedPage::addStoredFiles() {
+    auto& store = *m_store;
+    m_shell.addStoredFile({QString::fromLatin1(m_description.passwordFile),
+                           [&store](const QString&) { return store.loadPasswordFile(); },
+                           {},
+                           true});
+    m_shell.addStoredFile(
+        {QString::fromLatin1(m_description.tableFile), {}, [&store](const QString&) {
+             return store.isUnlocked() ? store.save() : storage::IoResult::success();
+         }});
+}
+
+void LockedPage::showUnlocked(bool unlocked) {
+    m_stack->setCurrentIndex(unlocked ? 1 : 0);
+    if (!unlocked)
+        clearShownRecord();
+}
+
+void LockedPage::openPasswordPanel(const QPoint& position) {
+    // Asking for the password closes the records until it is given again.
+    m_store->lock();
+    showUnlocked(false);
+    if (auto loaded = m_store->loadPasswordFile(); !loaded)
+        showError(this, loaded.message);
+    m_shell.hideFloatingPanel(m_description.siblingPanel);
+    m_panel->openAt(position);
+}
+
+void LockedPage::changePassword() {
+    m_panel->showChangeMode(QPoint(330, 300));
+}
+
+void LockedPage::report(const records::RecordChange& change) {
+    if (!change.ok)
+        showError(this, change.message);
+    else if (!change.message.isEmpty())
+        showConfirmation(this, change.message);
+}
+
+} // namespace norvane::gui

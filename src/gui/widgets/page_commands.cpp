@@ -1,0 +1,65 @@
+#include "gui/widgets/page_commands.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+namespace norvane::gui {
+
+namespace {
+
+void addActions(QMenu* menu, const QVector<PageCommand>& commands, CommandPlace place) {
+    for (const PageCommand& c : commands) {
+        if (c.place != place)
+            continue;
+        if (c.separatorBefore)
+            menu->addSeparator();
+        QAction* a = menu->addAction(c.caption);
+        a->setObjectName(c.objectName);
+        if (!c.hint.isEmpty())
+            a->setToolTip(c.hint);
+        QObject::connect(a, &QAction::triggered, menu, c.run);
+    }
+}
+
+} // namespace
+
+QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>& commands) {
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    QVector<QToolButton*> buttons;
+    for (const PageCommand& c : commands) {
+        if (c.place != CommandPlace::ToolBar)
+            continue;
+        auto* b = new QToolButton(bar);
+        b->setObjectName(c.objectName);
+        b->setText(c.caption);
+        b->setToolTip(c.hint);
+        b->setAutoRaise(true);
+        QObject::connect(b, &QToolButton::clicked, b, c.run);
+        row->addWidget(b);
+        buttons.append(b);
+    }
+    row->addStretch(1);
+    return buttons;
+}
+
+QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget* parent,
+                        const QVector<PageCommand>& commands) {
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(objectName);
+    addActions(menu, commands, CommandPlace::DropDownMenu);
+    return menu;
+}
+
+void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands) {
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* popup = new QMenu(view);
+    addActions(popup, commands, CommandPlace::TablePopup);
+    QObject::connect(
+        view, &QWidget::customContextMenuRequested, popup,
+        [view, popup](const QPoint& at) { popup->popup(view->viewport()->mapToGlobal(at)); });
+}
+
+} // namespace norvane::gui

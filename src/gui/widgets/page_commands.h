@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QAbstractItemView;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace norvane::gui {
+
+// Where a page command appears.
+enum class CommandPlace { ToolBar, DropDownMenu, TablePopup };
+
+// One command of a page described as data: what the user sees, where, and what it runs.
+struct PageCommand {
+    CommandPlace place;
+    QString objectName;
+    QString caption;
+    QString hint;
+    std::function<void()> run;
+    bool separatorBefore = false;
+};
+
+// The tool-bar commands as a row of buttons laid out in `bar`, in order; returns the buttons in
+// the same order.
+QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>& commands);
+// The drop-down menu commands as a menu owned by `parent`.
+QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget* parent,
+                        const QVector<PageCommand>& commands);
+// The table pop-up commands as the view's context menu.
+void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands);
+
+} // namespace norvane::gui
