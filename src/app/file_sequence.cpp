@@ -2,6 +2,7 @@
 
 #include "gui/shell/basic_shell_context.h"
 #include "storage/data_files.h"
+#include "storage/file_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,10 +44,13 @@ QStringList FileSequence::orderWithUnlisted(const QStringList& order) const {
     return out;
 }
 
-QStringList FileSequence::runStartup() {
+QStringList FileSequence::runStartup(const std::function<bool()>& stopped) {
     QStringList problems;
-    for (const QString& rel : orderWithUnlisted(startupFileOrder()))
+    for (const QString& rel : orderWithUnlisted(startupFileOrder())) {
+        if (stopped && stopped())
+            break;
         loadPath(rel, problems);
+    }
     return problems;
 }
 
@@ -83,16 +87,14 @@ void FileSequence::setAsideUnreadable(const QString& rel, QStringList& problems)
     const QString path = m_shell.dataFolder().path(rel);
     const QFileInfo info(path);
     m_unreadable.insert(rel, {info.size(), info.lastModified()});
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString copy = path + QStringLiteral(".unreadable-") + stamp;
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = path + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
-    if (QFile::copy(path, copy)) {
-        m_setAside << copy;
-        problems.last() += QStringLiteral("\nIt was left as it is; a copy was kept as \"%1\".")
-                               .arg(QFileInfo(copy).fileName());
-    } else
-        problems << QStringLiteral("Could not keep a copy of \"%1\" as \"%2\".").arg(path, copy);
+    QString copy;
+    const QString note = storage::keepUnreadableCopy(path, &copy);
+    if (copy.isEmpty()) {
+        problems << note;
+        return;
+    }
+    m_setAside << copy;
+    problems.last() += QLatin1Char('\n') + note;
 }
 
 bool FileSequence::isStillUnreadable(const QString& rel) const {
@@ -127,10 +129,16 @@ QVector<FailedWrite> FileSequence::retry(const QVector<FailedWrite>& writes) {
         const QString path = m_shell.dataFolder().path(w.relativePath);
         // A folder the user removed (or one the starting content never had) is made again.
         QDir().mkpath(QFileInfo(path).absolutePath());
+        // A save may find its file up to date, or have nothing to write at all (a locked vault):
+        // only what reached the disc counts as written.
+        const storage::SaveCounts before = storage::saveCounts();
         const storage::IoResult result = bindings[w.binding].save(path);
-        if (result)
+        const storage::SaveCounts after = storage::saveCounts();
+        if (result && after.written > before.written)
             m_written << w.relativePath;
-        else
+        else if (result && after.unchanged > before.unchanged)
+            m_unchanged << w.relativePath;
+        else if (!result)
             failed.append({w.relativePath, w.binding,
                            result.message.isEmpty() ? cannotWrite(path) : result.message});
     }

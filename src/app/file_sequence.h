@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace norvane::gui {
 class BasicShellContext;
@@ -36,8 +37,9 @@ class FileSequence {
 public:
     FileSequence(gui::BasicShellContext& shell, QString startingContentDir);
 
-    // Every problem of the start, one message each.
-    QStringList runStartup();
+    // Every problem of the start, one message each. `stopped` is asked before each file; once it
+    // says so, the remaining files are not read.
+    QStringList runStartup(const std::function<bool()>& stopped = {});
     // Attempts every write; returns those that failed.
     QVector<FailedWrite> runShutdown();
     // Attempts the given writes again; returns those that still fail.
@@ -45,8 +47,10 @@ public:
 
     // Copies of unreadable files made during start-up (real paths).
     const QStringList& setAside() const { return m_setAside; }
-    // The files written by the shutdown so far (relative paths, one per write).
+    // The files the shutdown really wrote so far (relative paths, one per write).
     const QStringList& written() const { return m_written; }
+    // The files whose save found them up to date, so nothing was written.
+    const QStringList& unchanged() const { return m_unchanged; }
 
 private:
     struct Fingerprint {
@@ -63,6 +67,7 @@ private:
     QHash<QString, Fingerprint> m_unreadable;
     QStringList m_setAside;
     QStringList m_written;
+    QStringList m_unchanged;
 };
 
 } // namespace norvane::app

@@ -46,8 +46,11 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
     }
     const int status = QApplication::exec();
-    if (announce)
+    if (announce) {
         for (const QString& file : organizer.files().written())
             std::printf("wrote: %s\n", qPrintable(file));
+        for (const QString& file : organizer.files().unchanged())
+            std::printf("unchanged: %s\n", qPrintable(file));
+    }
     return status != 0 ? status : organizer.exitCode();
 }

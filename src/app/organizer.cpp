@@ -9,9 +9,11 @@
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
 #include "gui/widgets/message_boxes.h"
+#include "storage/file_backups.h"
 #include "storage/text_list.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
@@ -22,8 +24,11 @@
 namespace norvane::app {
 
 Organizer::Organizer(storage::DataFolder folder, QString startingContentDir)
-    : m_shell(std::make_unique<gui::BasicShellContext>(std::move(folder))),
+    : m_backups(std::make_unique<storage::FileBackups>(folder.root(), folder.backupFolder())),
+      m_shell(std::make_unique<gui::BasicShellContext>(std::move(folder))),
       m_startingContent(std::move(startingContentDir)) {
+    // Every file this run replaces first leaves the version it read in the backup folder.
+    storage::FileBackups::install(m_backups.get());
     m_files = std::make_unique<FileSequence>(*m_shell, m_startingContent);
     // The one-line file with the program's web address, written as the window closes.
     m_shell->addStoredFile({QStringLiteral("Norvane_Text.txt"), {}, [](const QString& path) {
@@ -34,9 +39,13 @@ Organizer::Organizer(storage::DataFolder folder, QString startingContentDir)
 Organizer::~Organizer() {
     // Pages and windows go before the context they hold a reference to.
     m_window.reset();
+    if (storage::FileBackups::installed() == m_backups.get())
+        storage::FileBackups::install(nullptr);
 }
 
 QStringList Organizer::start() {
+    // Errors of the modules while the window is built and the files are read are collected by the
+    // shell and shown together once the window is up.
     m_window = std::make_unique<MainWindow>(*m_shell);
     m_window->setCloseHandler([this] { return shutDown(); });
     connect(m_shell.get(), &gui::ShellContext::formStyleChanged, this, &Organizer::applyFormStyle);
@@ -50,9 +59,18 @@ QStringList Organizer::start() {
 
     createSecondaryWindows();
     QStringList problems = m_shell->takeErrors();
-    problems << m_files->runStartup();
+    if (m_unattended) {
+        endBeforeStarted();
+        return problems;
+    }
+    problems << m_files->runStartup([this] { return m_unattended; });
     problems << m_shell->takeErrors();
     m_window->showPage(QStringLiteral("Calendar"));
+    if (m_unattended) {
+        endBeforeStarted();
+        return problems;
+    }
+    m_started = true;
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = m_window->frameGeometry();
@@ -62,15 +80,23 @@ QStringList Organizer::start() {
     m_window->show();
     if (!problems.isEmpty())
         QTimer::singleShot(0, m_window.get(), [this, problems] {
-            gui::showError(m_window.get(), problems.join(QStringLiteral("\n\n")));
+            if (!m_unattended)
+                gui::showError(m_window.get(), problems.join(QStringLiteral("\n\n")));
         });
     // From now on a module's error is shown when it happens.
     connect(m_shell.get(), &gui::BasicShellContext::errorReported, this, [this] {
         const QStringList errors = m_shell->takeErrors();
-        if (!errors.isEmpty())
+        if (!errors.isEmpty() && !m_unattended)
             gui::showError(m_window.get(), errors.join(QStringLiteral("\n\n")));
     });
     return problems;
+}
+
+void Organizer::endBeforeStarted() {
+    // Asked to end before the files were all read: the tables in memory are not the user's yet,
+    // so writing them would replace files with empty or partial tables. Nothing was changed.
+    m_closed = true;
+    QTimer::singleShot(0, this, &Organizer::closed);
 }
 
 void Organizer::createSecondaryWindows() {
@@ -102,14 +128,35 @@ void Organizer::applyFormStyle(const QString& formStyle) {
 
 void Organizer::terminate() {
     m_unattended = true;
-    if (m_shuttingDown) {
-        // A question about failed writes is open: nobody will answer it now.
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-        return;
+    // Nobody will answer a box, dialog or menu now. Closing one ends the event loop it runs, and
+    // code that opens another right after (a second alarm, the next error) finds it closed in
+    // turn, until the program has ended.
+    closeOpenQuestions();
+    if (!m_questionCloser) {
+        m_questionCloser = new QTimer(this);
+        connect(m_questionCloser, &QTimer::timeout, this, &Organizer::closeOpenQuestions);
+        m_questionCloser->start(20);
     }
-    if (m_window && !m_closed)
-        m_window->close();
+    // While the window is still being built or its files read, start() stops at its next step.
+    if (!m_started || m_shuttingDown || m_closed)
+        return;
+    m_window->close();
+}
+
+void Organizer::closeOpenQuestions() {
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(open))
+            dialog->reject();
+        else
+            open->close();
+        if (open->isVisible())
+            open->hide();
+    }
 }
 
 bool Organizer::shutDown() {

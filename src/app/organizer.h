@@ -5,10 +5,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 
 namespace norvane::gui {
 class BasicShellContext;
+}
+namespace norvane::storage {
+class FileBackups;
 }
 
 namespace norvane::app {
@@ -34,7 +38,9 @@ public:
     // Non-zero when a close that nobody could answer (a signal) lost some writes.
     int exitCode() const { return m_exitCode; }
 
-    // Closes like the window's close button, but with nobody to answer questions.
+    // Ends the program like the window's close button, with nobody to answer questions, at any
+    // moment: open boxes, dialogs and menus are closed; while the window is still being built or
+    // its files read, the start stops there and nothing is written (nothing was changed yet).
     void terminate();
 
 Q_SIGNALS:
@@ -43,15 +49,20 @@ Q_SIGNALS:
 private:
     void createSecondaryWindows();
     void applyFormStyle(const QString& formStyle);
+    void closeOpenQuestions();
+    void endBeforeStarted();
     bool shutDown();
     // The shutdown writes and the question about failures; false to stay open.
     bool writeEverything();
 
+    std::unique_ptr<storage::FileBackups> m_backups;
     std::unique_ptr<gui::BasicShellContext> m_shell;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<FileSequence> m_files;
     QString m_startingContent;
+    QTimer* m_questionCloser = nullptr;
     bool m_unattended = false;
+    bool m_started = false;
     bool m_closed = false;
     bool m_shuttingDown = false;
     int m_exitCode = 0;

@@ -1,6 +1,7 @@
 // The start-up and shutdown orders, and what happens to missing, unreadable and unwritable files.
 #include "app/file_sequence.h"
 #include "gui/shell/basic_shell_context.h"
+#include "storage/file_text.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void unreadableFileIsKeptAndOthersLoad();
     void unreadableFileRewrittenByItsModuleIsSaved();
     void failedWritesAreCollectedAndRetried();
+    void onlyRealWritesCountAsWritten();
 };
 
 void FileSequenceTest::readsAndWritesInOrder() {
@@ -286,6 +288,27 @@ void FileSequenceTest::failedWritesAreCollectedAndRetried() {
     QDir().mkpath(dir.path() + "/Games");
     QVERIFY(sequence.retry(failed).isEmpty());
     QCOMPARE(saved.last(), QStringLiteral("Games\\Game.dat"));
+}
+
+void FileSequenceTest::onlyRealWritesCountAsWritten() {
+    QTemporaryDir dir;
+    gui::BasicShellContext shell(storage::DataFolder(dir.path()));
+    QVERIFY(writeFile(dir.path() + "/Expenses.dat", "same"));
+    QVERIFY(writeFile(dir.path() + "/Diary/Diary.csv", "old"));
+    auto saving = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) { return storage::saveFileAtomically(path, bytes); };
+    };
+    shell.addStoredFile({QStringLiteral("Expenses.dat"), {}, saving("same")});
+    shell.addStoredFile({QStringLiteral("Diary\\Diary.csv"), {}, saving("new")});
+    // A locked vault: the save succeeds and writes nothing.
+    shell.addStoredFile({QStringLiteral("Passwords.dat"), {}, [](const QString&) {
+                             return storage::IoResult::success();
+                         }});
+    app::FileSequence sequence(shell, QString());
+    QVERIFY(sequence.runShutdown().isEmpty());
+    QCOMPARE(sequence.written(), QStringList{"Diary\\Diary.csv"});
+    QCOMPARE(sequence.unchanged(), QStringList{"Expenses.dat"});
+    QVERIFY(!QFile::exists(dir.path() + "/Passwords.dat"));
 }
 
 QTEST_GUILESS_MAIN(FileSequenceTest)

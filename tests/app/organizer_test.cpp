@@ -8,6 +8,7 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void shutdownFailure();
     void terminationClosesWithoutAsking();
     void terminationWhileAskingCloses();
+    void terminationDuringTheStart();
     void lifeEvents();
     void clickOnFreeAreaHidesPrintPreview();
 
@@ -202,6 +204,37 @@ void OrganizerTest::terminationWhileAskingCloses() {
     QCOMPARE(asked, 1);
     QCOMPARE(org.exitCode(), 1);
     QVERIFY(!org.window()->isVisible());
+}
+
+void OrganizerTest::terminationDuringTheStart() {
+    // Logout arrives while a box of the start is open (a module's question or error); nobody
+    // answers it. The start stops there, and no half-read table replaces a file.
+    QVERIFY(writeFile(m_data->path() + "/Probe/Album.dat", "ok album"));
+    QVERIFY(writeFile(m_data->path() + "/Probe/Game.dat", "ok games"));
+    app::Organizer org(storage::DataFolder(m_data->path()), m_starting->path());
+    QSignalSpy closed(&org, &app::Organizer::closed);
+    QStringList log;
+    bind(org, "Probe\\Album.dat", &log);
+    bool boxClosed = false;
+    org.shell().addStoredFile({"Probe\\Album.dat",
+                               [&](const QString&) {
+                                   QMessageBox box(QMessageBox::Warning, "Album", "A question");
+                                   QTimer::singleShot(50, &org, [&] { org.terminate(); });
+                                   box.exec();
+                                   boxClosed = true;
+                                   return storage::IoResult::success();
+                               },
+                               {}});
+    bind(org, "Probe\\Game.dat", &log);
+    org.start();
+    QVERIFY(boxClosed);
+    QCOMPARE(log, QStringList{"read Probe\\Album.dat"});
+    QTRY_COMPARE(closed.size(), 1);
+    QVERIFY(!org.window()->isVisible());
+    org.window()->close(); // as the window goes: still nothing written
+    QCOMPARE(log, QStringList{"read Probe\\Album.dat"});
+    QCOMPARE(fileBytes(m_data->path() + "/Probe/Game.dat"), QByteArray("ok games"));
+    QCOMPARE(org.exitCode(), 0);
 }
 
 void OrganizerTest::lifeEvents() {

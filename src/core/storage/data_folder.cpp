@@ -3,6 +3,7 @@
 #include "storage/file_text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -143,6 +144,19 @@ IoResult DataFolder::restoreStartingFile(QStringView relative,
     if (!QFileInfo::exists(from))
         return IoResult::failure(QStringLiteral("No starting content for \"%1\".").arg(rel));
     return copyFile(from, path(relative));
+}
+
+QString keepUnreadableCopy(const QString& path, QString* copyPath) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = path + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+    if (!QFile::copy(path, copy))
+        return QStringLiteral("Could not keep a copy of \"%1\" as \"%2\".").arg(path, copy);
+    if (copyPath)
+        *copyPath = copy;
+    return QStringLiteral("It was left as it is; a copy was kept as \"%1\".")
+        .arg(QFileInfo(copy).fileName());
 }
 
 } // namespace norvane::storage

@@ -26,6 +26,9 @@ public:
     // "photo\\photo1\\Movie.dat" -> <root>/photo/photo1/Movie.dat
     QString path(QStringView relative) const;
     bool exists(QStringView relative) const;
+    // Where saves keep the versions of data files they replace (see FileBackups); made when the
+    // first backup is kept.
+    QString backupFolder() const { return path(u"Backups"); }
 
     // Creates the folder (mode 0700) and its sub-folders when missing and copies every starting
     // file that is not there yet; files the user already has are never touched. Lists the files
@@ -37,5 +40,11 @@ public:
 private:
     QString m_root;
 };
+
+// A file that exists but could not be read stays as it is, and a copy of it is kept beside it
+// ("<name>.unreadable-<yyyyMMdd-HHmmss>"), so no later save or repair can cost its bytes. Returns
+// the sentence to add to the reading problem (naming the copy, or saying it could not be made);
+// `copyPath` gets the copy's path when one was made.
+QString keepUnreadableCopy(const QString& path, QString* copyPath = nullptr);
 
 } // namespace norvane::storage

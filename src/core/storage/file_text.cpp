@@ -1,6 +1,9 @@
 #include "storage/file_text.h"
 
+#include "storage/file_backups.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cstring>
@@ -162,14 +165,67 @@ QString cannotCreateMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
 }
 
+namespace {
+
+thread_local SaveCounts t_counts;
+
+// The owner, group and other bits of a mode (Qt adds "user" bits that repeat the owner's).
+QFileDevice::Permissions modeBits(QFileDevice::Permissions mode) {
+    return mode & QFileDevice::Permissions(0x7077);
+}
+
+// Whether the file at `path` holds exactly `bytes`; read in pieces, and only when the sizes match.
+bool holdsSameBytes(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kPiece = 1 << 20;
+    QByteArray piece;
+    for (qint64 at = 0; at < bytes.size(); at += kPiece) {
+        piece = file.read(qMin(kPiece, bytes.size() - at));
+        if (piece.size() != qMin(kPiece, bytes.size() - at) ||
+            std::memcmp(piece.constData(), bytes.constData() + at, size_t(piece.size())) != 0)
+            return false;
+    }
+    return file.read(1).isEmpty();
+}
+
+} // namespace
+
+SaveCounts saveCounts() {
+    return t_counts;
+}
+
 IoResult saveFileAtomically(const QString& path, const QByteArray& bytes, int permissions) {
+    const auto mode = QFileDevice::Permissions(permissions);
+    if (holdsSameBytes(path, bytes)) {
+        // Nothing changed since the file was read or last written: it keeps its time and its
+        // backups stay meaningful. Only a mode that is not the one asked for is put right.
+        if (permissions != 0 && modeBits(QFile::permissions(path)) != modeBits(mode) &&
+            !QFile::setPermissions(path, mode))
+            return IoResult::failure(
+                cannotCreateMessage(path, QStringLiteral("Cannot set its mode.")));
+        ++t_counts.unchanged;
+        return IoResult::success();
+    }
+    if (FileBackups* backups = FileBackups::installed())
+        if (IoResult kept = backups->beforeOverwrite(path); !kept)
+            return kept;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return IoResult::failure(cannotCreateMessage(path, file.errorString()));
-    if (permissions != 0)
-        file.setPermissions(QFileDevice::Permissions(permissions));
+    // The mode goes on the temporary file before its first byte: a private file is never
+    // readable by others, not even half-written.
+    if (permissions != 0 && !file.setPermissions(mode)) {
+        file.cancelWriting();
+        return IoResult::failure(cannotCreateMessage(path, file.errorString()));
+    }
     if (file.write(bytes) != bytes.size() || !file.commit())
         return IoResult::failure(cannotCreateMessage(path, file.errorString()));
+    ++t_counts.written;
     return IoResult::success();
 }
 

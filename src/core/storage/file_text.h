@@ -41,9 +41,21 @@ IoResult readFileBytes(const QString& path, QByteArray& bytes);
 // where possible (big tables load faster), else read. `keep` owns whatever backs `bytes`.
 IoResult mapFileBytes(const QString& path, QByteArray& bytes, std::shared_ptr<void>& keep);
 
-// Every save goes through here: a temporary file renamed over the old one, so a crash or a full
-// disc never leaves a half-written file. `permissions` of 0 keeps the default mode.
+// Every save goes through here: a temporary file in the same folder, flushed to the disc and
+// renamed over the old one, so a crash or a full disc never leaves a half-written file.
+// `permissions` (QFileDevice flags) is set on the temporary file before any byte is written; 0
+// keeps the mode of the file replaced (the default mode for a new one). Bytes equal to what the
+// file already holds are not written again (the file keeps its time). Before the first overwrite
+// of a data file in a run, the installed FileBackups keeps the version being replaced.
 IoResult saveFileAtomically(const QString& path, const QByteArray& bytes, int permissions = 0);
+
+// What saveFileAtomically did on this thread so far, so a caller can tell a save that wrote a
+// file from one that found it up to date, or from a save that never reached the disc.
+struct SaveCounts {
+    quint64 written = 0;
+    quint64 unchanged = 0;
+};
+SaveCounts saveCounts();
 
 // The message for a file that could not be created, naming the path and the reason.
 QString cannotCreateMessage(const QString& path, const QString& reason);

@@ -61,8 +61,8 @@ IoResult readPiece(const QString& path, QString& text) {
 
 } // namespace
 
-IoResult ExportHtmlPage(const RecordTable& table, const QString& path,
-                        const HtmlSettings& settings) {
+IoResult ExportHtmlPage(const RecordTable& table, const QString& path, const HtmlSettings& settings,
+                        int permissions) {
     QString header, footer;
     if (auto read = readPiece(settings.headerFile, header); !read)
         return read;
@@ -101,7 +101,7 @@ IoResult ExportHtmlPage(const RecordTable& table, const QString& path,
         out += footer + QLatin1Char('\n');
     out += QLatin1String("</body>\n</html>\n");
 
-    if (!saveFileAtomically(path, encodeFileText(out)))
+    if (!saveFileAtomically(path, encodeFileText(out), permissions))
         return IoResult::failure(QStringLiteral("Cannot Create file ") + path);
     return IoResult::success();
 }

@@ -22,8 +22,9 @@ struct HtmlSettings {
 };
 
 // Writes the table as one HTML table, captions first, every cell escaped. Opening the page
-// afterwards is the caller's business (it needs the desktop).
+// afterwards is the caller's business (it needs the desktop). `permissions` as for
+// saveFileAtomically (a page of secrets is private from its first byte).
 IoResult ExportHtmlPage(const RecordTable& table, const QString& path,
-                        const HtmlSettings& settings = {});
+                        const HtmlSettings& settings = {}, int permissions = 0);
 
 } // namespace norvane::storage

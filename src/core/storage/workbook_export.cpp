@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <cstdio>
+#include <QTemporaryFile>
 #include <xlsxwriter.h>
 
 namespace norvane::storage {
@@ -27,11 +27,15 @@ bool plainNumber(const QString& text, double* value) {
 } // namespace
 
 IoResult ExportWorkbook(const RecordTable& table, const QString& path) {
-    // libxlsxwriter writes the file when the workbook is closed; it writes a sibling file that is
-    // renamed over the target, so a failure never leaves half a workbook at `path`.
-    const QString partial = path + QStringLiteral(".part");
-    const QByteArray partialName = QFile::encodeName(partial);
-    lxw_workbook* workbook = workbook_new(partialName.constData());
+    // libxlsxwriter writes to a file name when the workbook is closed. It writes a private
+    // scratch file of a unique name beside the target (never a file of the user's), whose bytes
+    // then go through the one atomic save like every other file.
+    QTemporaryFile scratch(QFileInfo(path).absolutePath() + QLatin1Char('/') +
+                           QFileInfo(path).fileName() + QStringLiteral(".XXXXXX.part"));
+    if (!scratch.open())
+        return IoResult::failure(cannotCreateMessage(path, scratch.errorString()));
+    const QByteArray scratchName = QFile::encodeName(scratch.fileName());
+    lxw_workbook* workbook = workbook_new(scratchName.constData());
     if (!workbook)
         return IoResult::failure(cannotCreateMessage(path, QStringLiteral("Out of memory.")));
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
@@ -67,16 +71,12 @@ IoResult ExportWorkbook(const RecordTable& table, const QString& path) {
         }
     }
     const lxw_error error = workbook_close(workbook);
-    if (error != LXW_NO_ERROR) {
-        QFile::remove(partial);
+    if (error != LXW_NO_ERROR)
         return IoResult::failure(cannotCreateMessage(path, QString::fromUtf8(lxw_strerror(error))));
-    }
-    if (std::rename(partialName.constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(partial);
-        return IoResult::failure(
-            cannotCreateMessage(path, QString::fromLocal8Bit(strerror(errno))));
-    }
-    return IoResult::success();
+    QByteArray bytes;
+    if (IoResult read = readFileBytes(scratch.fileName(), bytes); !read)
+        return IoResult::failure(cannotCreateMessage(path, read.message));
+    return saveFileAtomically(path, bytes);
 }
 
 } // namespace norvane::storage

@@ -2,13 +2,16 @@
 #include "storage/record_table.h"
 #include "storage/workbook_export.h"
 #include "storage_test_util.h"
+#include "support/folder_events.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace norvane::storage;
+using norvane::test::FolderEvents;
 
 namespace {
 
@@ -61,7 +64,6 @@ TEST(WorkbookExport, OpenpyxlReadsTheCells) {
     ScratchFolder dir;
     const QString path = dir.path("t.xlsx");
     ASSERT_TRUE(ExportWorkbook(sampleTable(), path));
-    EXPECT_FALSE(QFile::exists(path + ".part"));
 
     QProcess python;
     python.start("/usr/bin/python3",
@@ -88,6 +90,20 @@ TEST(WorkbookExport, OpenpyxlReadsTheCells) {
     EXPECT_EQ(rows[2].toArray()[3].toDouble(), -2.5);
     EXPECT_TRUE(rows[2].toArray()[1].isNull());
     EXPECT_TRUE(QJsonDocument::fromJson(out.value(1)).array()[0].toBool());
+}
+
+TEST(WorkbookExport, ReplacesOnlyTheWorkbookByARename) {
+    ScratchFolder dir;
+    const QString path = dir.write("t.xlsx", "an older workbook");
+    dir.write("t.xlsx.part", "a file of the user's");
+    FolderEvents events(dir.path(""));
+    ASSERT_TRUE(events.isValid());
+    ASSERT_TRUE(ExportWorkbook(sampleTable(), path));
+    EXPECT_TRUE(dir.read("t.xlsx").startsWith("PK"));
+    EXPECT_EQ(dir.read("t.xlsx.part"), "a file of the user's");
+    const QStringList seen = events.take();
+    EXPECT_TRUE(FolderEvents::appearedWhole(seen, "t.xlsx")) << seen.join(", ").toStdString();
+    EXPECT_EQ(QDir(dir.path("")).entryList(QDir::Files), QStringList({"t.xlsx", "t.xlsx.part"}));
 }
 
 TEST(WorkbookExport, CannotCreateFile) {

@@ -1,5 +1,7 @@
 #include "calendar/planner/planner_store.h"
 
+#include "storage/data_folder.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -139,9 +141,21 @@ IoResult PlannerStore::failure(const QString& what, const QString& dbMessage) co
 }
 
 IoResult PlannerStore::open(const QString& path) {
+    IoResult opened = openDatabase(path);
+    if (!opened && m_hadFile) {
+        // A damaged database is handled like every unreadable file: it stays as it is (nothing
+        // here writes to it again) and a copy is kept aside, named in the message.
+        opened.message = QStringLiteral("Cannot open database \"%1\". %2\n%3")
+                             .arg(path, opened.message, storage::keepUnreadableCopy(path));
+    }
+    return opened;
+}
+
+IoResult PlannerStore::openDatabase(const QString& path) {
     close();
     m_path = path;
     QFileInfo info(path);
+    m_hadFile = info.isFile() && info.size() > 0;
     if (info.exists() && !info.isFile())
         return IoResult::failure(
             QStringLiteral("Cannot open database \"%1\": not a file").arg(path));

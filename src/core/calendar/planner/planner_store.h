@@ -39,7 +39,8 @@ public:
 
     Kind kind() const { return m_kind; }
     // Opens the database, creating the file, table and indexes when missing. The message is the
-    // database's own when it fails.
+    // database's own when it fails; a file that was there but cannot be opened (damaged, not a
+    // database) is left alone and a copy of it is kept aside ("<name>.unreadable-<time>").
     storage::IoResult open(const QString& path);
     bool isOpen() const { return m_open; }
     const QString& path() const { return m_path; }
@@ -66,6 +67,7 @@ public:
                                     storage::IoResult* result = nullptr);
 
 private:
+    storage::IoResult openDatabase(const QString& path);
     storage::IoResult createSchema();
     storage::IoResult createSchemaStatements();
     storage::IoResult failure(const QString& what, const QString& dbMessage) const;
@@ -75,6 +77,7 @@ private:
     QString m_connection;
     QString m_path;
     bool m_open = false;
+    bool m_hadFile = false;
     qint64 m_maxSpanSeconds = 0;
 };
 

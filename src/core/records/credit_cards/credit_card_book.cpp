@@ -107,11 +107,11 @@ RecordChange CreditCardBook::exportHtml(const storage::HtmlSettings& settings,
     const QString path = m_folder.path(QString::fromLatin1(kHtmlFile));
     if (writtenPath)
         *writtenPath = path;
-    auto result = storage::ExportHtmlPage(m_table, path, settings);
+    // The page holds every card number in plain text: only its owner may ever read it.
+    auto result = storage::ExportHtmlPage(m_table, path, settings,
+                                          int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (!result)
         return {false, result.message};
-    // The page holds every card number in plain text: only its owner may read it.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return {true, QStringLiteral("Confirmation, You have saved your file as HTML")};
 }
 

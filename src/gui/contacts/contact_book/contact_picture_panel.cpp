@@ -3,7 +3,9 @@
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/picture_box.h"
+#include "storage/file_text.h"
 
+#include <QBuffer>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QToolButton>
@@ -57,10 +59,20 @@ void ContactPicturePanel::savePicture() {
         if (!name.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
             name += QStringLiteral(".jpg");
         const QImage picture(m_picture->picturePath());
-        if (m_picture->isShowingPlaceholder() || picture.isNull())
+        if (m_picture->isShowingPlaceholder() || picture.isNull()) {
             showError(this, QStringLiteral("There is no contact picture to save."));
-        else if (!picture.save(name, "JPG"))
-            showError(this, QStringLiteral("The picture could not be saved as %1.").arg(name));
+        } else {
+            // Encoded in memory and saved whole: a failed save never leaves half a picture
+            // where the user's file was.
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            const bool encoded = picture.save(&buffer, "JPG");
+            const storage::IoResult saved =
+                encoded ? storage::saveFileAtomically(name, jpeg) : storage::IoResult::failure({});
+            if (!saved)
+                showError(this, QStringLiteral("The picture could not be saved as %1.").arg(name));
+        }
     }
     Q_EMIT saveFinished();
 }

@@ -1,6 +1,7 @@
 #include "calendar/planner/planner_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -219,6 +220,19 @@ TEST(PlannerStoreErrors, AFileThatIsNotADatabaseGivesTheDatabaseMessage) {
     EXPECT_FALSE(store.isOpen());
     Appointment a = appointment(at(2, 10), at(2, 11), QStringLiteral("x"));
     EXPECT_FALSE(store.insert(a).ok);
+    store.close();
+
+    // The damaged file stays as it was, and a copy is kept aside and named in the message.
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
+    const QStringList copies =
+        QDir(dir.path()).entryList({QStringLiteral("Calendar.sqlite.unreadable-*")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(result.message.contains(path)) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(copies.first())) << result.message.toStdString();
+    QFile copy(dir.filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray(4096, 'x'));
 }
 
 TEST(PlannerStoreErrors, UpdatingAMissingRecordFails) {

@@ -1,4 +1,6 @@
 #include "records/credit_cards/credit_card_book.h"
+#include "support/folder_events.h"
+#include "support/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,4 +67,25 @@ TEST_F(CardFixture, AddEditDeleteRoundTripWithMultiLineComments) {
     QFile sealed(m_dir.filePath("CreditCard.dat"));
     ASSERT_TRUE(sealed.open(QIODevice::ReadOnly));
     EXPECT_FALSE(sealed.readAll().contains("c-10"));
+}
+
+TEST_F(CardFixture, HtmlPageIsPrivateFromItsFirstByte) {
+    m_book->addCard(card("a"));
+    const QString page = m_dir.filePath(CreditCardBook::kHtmlFile);
+    // A page left by an older version, readable by everyone: replacing it must not keep that.
+    ASSERT_TRUE(norvane::test::writeFile(page, "old"));
+    ASSERT_TRUE(QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+    norvane::test::FolderEvents events(m_dir.path());
+    ASSERT_TRUE(events.isValid());
+    QString written;
+    ASSERT_TRUE(m_book->exportHtml({}, &written).ok);
+    EXPECT_EQ(written, page);
+    EXPECT_EQ(QFile::permissions(page) & QFile::Permissions(0x7077),
+              QFile::ReadOwner | QFile::WriteOwner);
+    // Renamed into place already private: no mode change (nor any write) after it is there.
+    const QStringList seen = events.take();
+    EXPECT_TRUE(norvane::test::FolderEvents::appearedWhole(seen, CreditCardBook::kHtmlFile))
+        << seen.join(", ").toStdString();
+    EXPECT_TRUE(norvane::test::fileBytes(page).contains("a-10"));
 }

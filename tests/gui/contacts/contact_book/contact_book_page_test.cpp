@@ -6,10 +6,12 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_find_dialog.h"
+#include "support/folder_events.h"
 #include "support/page_harness.h"
 #include "support/pdf_output.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -296,6 +298,17 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(m_dir->filePath(QLatin1String(c.written))), c.written);
         }
         QVERIFY(!QFile::exists(m_dir->filePath("again.jpg.jpg")));
+        // Saving over another picture replaces it whole, by a rename.
+        const QString again = m_dir->filePath("again.jpg");
+        QVERIFY(test::writeFile(again, "another picture"));
+        gui::setSaveFileHookForTests(
+            [&](const QString&, const QString&, const QString&) { return again; });
+        test::FolderEvents events(m_dir->path());
+        QVERIFY(events.isValid());
+        find<QToolButton>("SpeedButton2")->click();
+        const QStringList seen = events.take();
+        QVERIFY2(test::FolderEvents::appearedWhole(seen, "again.jpg"), qPrintable(seen.join(", ")));
+        QVERIFY(QImage(m_dir->filePath("again.jpg")).width() > 0);
     }
 
     void storedFilesRoundTrip() {
