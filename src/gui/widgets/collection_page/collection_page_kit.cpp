@@ -165,7 +165,7 @@ void CollectionPageKit::showOutcomeAndOpen(const RecordOutcome& out, const QStri
 }
 
 void CollectionPageKit::clearPanel() {
-    fields()->clearFields(m_description.keptByNew);
+    fields()->clearFields(m_description.keptByNew, true);
     if (m_picture)
         m_picture->showPlaceholder();
 }
