@@ -82,16 +82,8 @@ void MovieManagerPage::registerWithShell() {
     // Start-up reads the edit copy and then Movie.dat over it; shutdown writes Movie.dat and
     // then the copy. A Movie.dat that could not be read is left alone; the copy still gets the
     // list, so nothing typed since is lost.
-    m_shell.addStoredFile({QString::fromLatin1(kMovieEditFile),
-                           [this](const QString& path) { return m_movies.loadFile(path); },
-                           [this](const QString& path) { return m_movies.saveFile(path); }});
-    m_shell.addStoredFile({QString::fromLatin1(kMovieFile),
-                           [this](const QString& path) { return m_movies.loadFile(path); },
-                           [this](const QString& path) {
-                               if (m_movies.fileUnreadable())
-                                   return storage::IoResult::success();
-                               return m_movies.saveFile(path);
-                           }});
+    m_shell.addStoredFile(m_kit->storedFile(QString::fromLatin1(kMovieEditFile)));
+    m_shell.addStoredFile(m_kit->storedFile(QString::fromLatin1(kMovieFile)));
     m_shell.setModuleMenu(QStringLiteral("Movie_Manager"), movieMenu());
     m_shell.setNavigationPanel(NavigationPanel::MovieManager, m_side);
     m_shell.registerAction(QString::fromLatin1(actions::OpenRental),
@@ -146,14 +138,10 @@ void MovieManagerPage::showLoadedMovie() {
 
 void MovieManagerPage::newMovie() {
     m_kit->newRecord();
-    m_side->mirrorTrailer({});
-    m_header->setTitle({});
 }
 
 void MovieManagerPage::clearFields() {
     m_kit->clearFields();
-    m_side->mirrorTrailer({});
-    m_header->setTitle({});
 }
 
 void MovieManagerPage::clearAll() {

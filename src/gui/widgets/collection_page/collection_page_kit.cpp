@@ -12,6 +12,7 @@
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,16 @@ void CollectionPageKit::layOut(QWidget* toolbar, QWidget* side) {
     m_layout = new QVBoxLayout(m_page);
     m_layout->addWidget(toolbar);
     m_layout->addLayout(body, 1);
+}
+
+StoredFile CollectionPageKit::storedFile(const QString& relative) const {
+    collections::RecordCollection* c = &m_collection;
+    return {relative, [c](const QString& path) { return c->loadFile(path); },
+            [c](const QString& path) {
+                if (c->fileUnreadable() && QFileInfo(path) == QFileInfo(c->file()))
+                    return storage::IoResult::success();
+                return c->saveFile(path);
+            }};
 }
 
 void CollectionPageKit::addAboveTable(QWidget* widget) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/kit/record_collection.h"
+#include "gui/shell/stored_file.h"
 #include "gui/widgets/collection_page/collection_page_description.h"
 #include "gui/widgets/page_commands.h"
 
@@ -42,6 +43,9 @@ public:
     QMenu* menu() const { return m_menu; }
     const QVector<QToolButton*>& toolButtons() const { return m_toolButtons; }
 
+    // The collection read from and written to `relative` at start-up and shutdown. The
+    // collection's own file is never written over while it could not be read; a copy is.
+    StoredFile storedFile(const QString& relative) const;
     // A page's own widgets: a strip above the table, and more below the picture box.
     void addAboveTable(QWidget* widget);
     void addToSideColumn(QWidget* widget, int stretch = 0);
