@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -195,6 +196,25 @@ private Q_SLOTS:
         QCOMPARE(panel->findChild<QToolButton*>("Shelf_Close") == nullptr, shownAtStart);
         m_kit->newRecord();
         QVERIFY(panel->isVisibleTo(m_page));
+    }
+
+    void aFloatingPanelIsDraggedByItsTitleInsideThePage() {
+        build(PanelStyle::Floating);
+        m_page->resize(900, 700);
+        gui::EditPanelFrame* panel = m_kit->panel();
+        panel->setGeometry(0, 0, 300, 400);
+        m_kit->openPanel();
+        QLabel* title = panel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto send = [title](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(1, 1), QPointF(global), Qt::LeftButton, held,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(title, &e);
+        };
+        send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+        send(QEvent::MouseMove, {150, 130}, Qt::LeftButton);
+        QCOMPARE(panel->pos(), QPoint(50, 30));
+        send(QEvent::MouseMove, {5000, -500}, Qt::LeftButton);
+        QCOMPARE(panel->pos(), QPoint(600, 0));
     }
 
     void rowClickFillsDisplayAndPicture() {
