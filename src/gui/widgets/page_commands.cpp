@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace norvane::gui {
@@ -51,6 +52,21 @@ QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget
     menu->setObjectName(objectName);
     addActions(menu, commands, CommandPlace::DropDownMenu);
     return menu;
+}
+
+QHBoxLayout* commandRow(QWidget* parent, const QVector<PageCommand>& commands) {
+    auto* row = new QHBoxLayout;
+    for (const PageCommand& c : commands) {
+        if (c.place != CommandPlace::ButtonRow)
+            continue;
+        auto* button = new QPushButton(c.caption, parent);
+        button->setObjectName(c.objectName);
+        if (!c.hint.isEmpty())
+            button->setToolTip(c.hint);
+        QObject::connect(button, &QPushButton::clicked, parent, c.run);
+        row->addWidget(button);
+    }
+    return row;
 }
 
 void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QHBoxLayout;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -12,7 +13,7 @@ class QWidget;
 namespace norvane::gui {
 
 // Where a page command appears.
-enum class CommandPlace { ToolBar, DropDownMenu, TablePopup };
+enum class CommandPlace { ToolBar, DropDownMenu, TablePopup, ButtonRow };
 
 // One command of a page described as data: what the user sees, where, and what it runs.
 struct PageCommand {
@@ -30,6 +31,8 @@ QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>
 // The drop-down menu commands as a menu owned by `parent`.
 QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget* parent,
                         const QVector<PageCommand>& commands);
+// The button-row commands as push buttons in a row (not yet in a layout), in order.
+QHBoxLayout* commandRow(QWidget* parent, const QVector<PageCommand>& commands);
 // The table pop-up commands as the view's context menu.
 void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands);
 

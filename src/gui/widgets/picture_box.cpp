@@ -1,8 +1,12 @@
 #include "gui/widgets/picture_box.h"
 
+#include <QDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace norvane::gui {
 
@@ -87,6 +91,30 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
     if (!m_pixmap.isNull())
         refresh();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    if (!isShowingPlaceholder())
+        Q_EMIT enlargeRequested();
+}
+
+void showEnlargedPicture(QWidget* parent, const QString& path) {
+    if (path.isEmpty())
+        return;
+    auto* window = new QDialog(parent);
+    window->setObjectName(QStringLiteral("EnlargedPicture"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QFileInfo(path).fileName());
+    auto* box = new PictureBox(window);
+    box->showPicture(path);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(box);
+    const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.9;
+    const QSize full = QImageReader(path).size();
+    window->resize(
+        (full.isValid() ? full : QSize(400, 400)).boundedTo(room).expandedTo({200, 200}));
+    window->show();
 }
 
 } // namespace norvane::gui

@@ -27,8 +27,13 @@ public:
 
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // A double click asks for the picture at full size.
+    void enlargeRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void refresh();
@@ -39,5 +44,9 @@ private:
     QString m_placeholderText = QStringLiteral("No picture");
     QPixmap m_pixmap;
 };
+
+// The picture at `path` in a window of its own, as large as the screen allows; nothing for an
+// empty path.
+void showEnlargedPicture(QWidget* parent, const QString& path);
 
 } // namespace norvane::gui

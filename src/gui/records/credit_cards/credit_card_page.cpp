@@ -1,11 +1,11 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 
 #include "gui/records/credit_cards/credit_card_preview.h"
-#include "gui/records/locked_page/page_commands.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/html_settings_dialog.h"
+#include "gui/widgets/page_commands.h"
 #include "gui/widgets/record_table_view.h"
 
 #include <QComboBox>
@@ -22,6 +22,8 @@ namespace norvane::gui {
 using records::CreditCardBook;
 
 namespace {
+
+constexpr auto Row = CommandPlace::ButtonRow;
 
 constexpr int kCardType = 8;
 
@@ -47,17 +49,17 @@ CreditCardPage::CreditCardPage(ShellContext& shell, QWidget* parent, records::Kd
 
 QWidget* CreditCardPage::buildContent() {
     auto* content = new QWidget(this);
-    auto* toolbar = commandRow(
-        content,
-        {{"Credit1", QStringLiteral("Add"), QStringLiteral("New Password"), [this] { addCard(); }},
-         {"Credit2", QStringLiteral("Edit"), QStringLiteral("Edit Password"),
-          [this] { editCard(); }},
-         {"Credit3", QStringLiteral("Delete"), QStringLiteral("Delete Password"),
-          [this] { deleteCard(); }},
-         {"Credit4", QStringLiteral("Save as HTML"), QStringLiteral("Save as HTML Page"),
-          [this] { saveAsHtml(); }},
-         {"Credit5", QStringLiteral("Change Password"), QStringLiteral("Change Password"),
-          [this] { changePassword(); }}});
+    auto* toolbar =
+        commandRow(content, {{Row, "Credit1", QStringLiteral("Add"), QStringLiteral("New Password"),
+                              [this] { addCard(); }},
+                             {Row, "Credit2", QStringLiteral("Edit"),
+                              QStringLiteral("Edit Password"), [this] { editCard(); }},
+                             {Row, "Credit3", QStringLiteral("Delete"),
+                              QStringLiteral("Delete Password"), [this] { deleteCard(); }},
+                             {Row, "Credit4", QStringLiteral("Save as HTML"),
+                              QStringLiteral("Save as HTML Page"), [this] { saveAsHtml(); }},
+                             {Row, "Credit5", QStringLiteral("Change Password"),
+                              QStringLiteral("Change Password"), [this] { changePassword(); }}});
     toolbar->addStretch();
 
     m_view = new RecordTableView(content);

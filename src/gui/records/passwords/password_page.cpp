@@ -1,11 +1,11 @@
 #include "gui/records/passwords/password_page.h"
 
-#include "gui/records/locked_page/page_commands.h"
 #include "gui/records/passwords/password_generator_panel.h"
 #include "gui/records/passwords/table_print_preview.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
+#include "gui/widgets/page_commands.h"
 #include "gui/widgets/record_table_view.h"
 
 #include <QFormLayout>
@@ -22,6 +22,8 @@ namespace norvane::gui {
 using records::PasswordVault;
 
 namespace {
+
+constexpr auto Row = CommandPlace::ButtonRow;
 
 const LockedPageDescription kDescription = {
     "Passwords",
@@ -47,14 +49,14 @@ QWidget* PasswordPage::buildContent() {
     auto* content = new QWidget(this);
     auto* toolbar = commandRow(
         content,
-        {{"Pass_New", QStringLiteral("Add"), QStringLiteral("New Password"),
+        {{Row, "Pass_New", QStringLiteral("Add"), QStringLiteral("New Password"),
           [this] { addClicked(); }},
-         {"Pass_edit", QStringLiteral("Edit"), QStringLiteral("Edit Password"),
+         {Row, "Pass_edit", QStringLiteral("Edit"), QStringLiteral("Edit Password"),
           [this] { editClicked(); }},
-         {"Pass_delete", QStringLiteral("Delete"), QStringLiteral("Delete Password"),
+         {Row, "Pass_delete", QStringLiteral("Delete"), QStringLiteral("Delete Password"),
           [this] { deleteClicked(); }},
-         {"Pass_hide", QStringLiteral("Hide Password"), QString(), [this] { hidePassword(); }},
-         {"Change_Pass", QStringLiteral("Change Password"), QStringLiteral("Change Password"),
+         {Row, "Pass_hide", QStringLiteral("Hide Password"), QString(), [this] { hidePassword(); }},
+         {Row, "Change_Pass", QStringLiteral("Change Password"), QStringLiteral("Change Password"),
           [this] { changePassword(); }}});
     toolbar->addStretch();
 
@@ -121,13 +123,13 @@ QWidget* PasswordPage::buildAddPanel() {
     form->addRow(QStringLiteral("Comment:"), m_comments);
 
     form->addRow(commandRow(
-        panel, {{"Pass_Add1", QStringLiteral("Add"), QString(), [this] { addLogin(); }},
-                {"Pass_edit1", QStringLiteral("Edit"), QString(), [this] { editLogin(); }},
-                {"Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"),
+        panel, {{Row, "Pass_Add1", QStringLiteral("Add"), QString(), [this] { addLogin(); }},
+                {Row, "Pass_edit1", QStringLiteral("Edit"), QString(), [this] { editLogin(); }},
+                {Row, "Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"),
                  [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); }},
-                {"Pass_PrintP", QStringLiteral("Print Preview"), QString(),
+                {Row, "Pass_PrintP", QStringLiteral("Print Preview"), QString(),
                  [this] { showTablePrintPreview(m_vault->table(), this); }},
-                {"Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"),
+                {Row, "Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"),
                  [this] { launchUrl(); }}}));
 
     connect(m_comments, &QPlainTextEdit::textChanged, this,

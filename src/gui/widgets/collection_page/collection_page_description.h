@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace norvane::gui {
+
+// How the edit panel of a collection page sits: sliding out at the right of the table, as a
+// floating panel the user drags about, or always shown as a form beside the table.
+enum class PanelStyle { SlideOut, Floating, Fixed };
+
+// What a collection page shows beyond its field description, written as data:
+//   {"Movie_Manager", "StringGrid122", PanelStyle::SlideOut, "Add_Movie_Panel", "Add Movie", ...}
+struct CollectionPageDescription {
+    QString pageName;  // objectName of the page; a search brings it on screen
+    QString tableName; // objectName of the record table view
+    PanelStyle panelStyle = PanelStyle::SlideOut;
+    QString panelName;  // objectName of the edit panel
+    QString panelTitle; // its title line and window title
+    QString addName;    // the panel's add button: object name and caption
+    QString addCaption;
+    QString editName; // the panel's edit button
+    QString editCaption;
+    QString closeName;     // the panel's close button (slide-out and floating panels)
+    QString focusControl;  // the field that takes the focus when the panel opens
+    QStringList keptByNew; // fields a new record keeps from the one before
+    QString pictureName;   // objectName of the picture box (of the InPictureBox field)
+    QString pictureCaption = QStringLiteral("No picture"); // shown while there is no picture
+    QString menuTitle;                                     // the page's drop-down menu
+    QString menuName;
+    QString changeAction; // shell action run after the list or the fields change (may be empty)
+    int panelWidth = 360;
+};
+
+} // namespace norvane::gui

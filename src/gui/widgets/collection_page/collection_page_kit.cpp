@@ -1,0 +1,296 @@
+#include "gui/widgets/collection_page/collection_page_kit.h"
+
+#include "gui/shell/shell_context.h"
+#include "gui/widgets/collection_edit_panel.h"
+#include "gui/widgets/collection_page/edit_panel_frame.h"
+#include "gui/widgets/desktop_open.h"
+#include "gui/widgets/file_dialogs.h"
+#include "gui/widgets/html_settings_dialog.h"
+#include "gui/widgets/message_boxes.h"
+#include "gui/widgets/picture_box.h"
+#include "gui/widgets/record_table_model.h"
+#include "gui/widgets/record_table_view.h"
+#include "gui/widgets/table_import_dialog.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace norvane::gui {
+
+using collections::CommandForm;
+using storage::RecordOutcome;
+
+CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
+                                     collections::RecordCollection& collection,
+                                     CollectionPageDescription description,
+                                     const QVector<PageCommand>& commands)
+    : QObject(page), m_page(page), m_shell(shell), m_collection(collection),
+      m_description(std::move(description)) {
+    m_page->setObjectName(m_description.pageName);
+    auto* toolbar = new QWidget(page);
+    m_toolButtons = addCommandButtons(toolbar, commands);
+    buildTable(commands);
+    m_panel = new EditPanelFrame(m_collection.description(), m_description, page);
+    connect(m_panel->addButton(), &QToolButton::clicked, this, &CollectionPageKit::addRecord);
+    connect(m_panel->editButton(), &QToolButton::clicked, this, &CollectionPageKit::editRecord);
+    connect(fields(), &CollectionEditPanel::fieldChanged, this, &CollectionPageKit::showField);
+    layOut(toolbar, buildSideColumn());
+    m_menu = buildCommandMenu(m_description.menuTitle, m_description.menuName, page, commands);
+}
+
+CollectionEditPanel* CollectionPageKit::fields() const {
+    return m_panel->fields();
+}
+
+void CollectionPageKit::buildTable(const QVector<PageCommand>& commands) {
+    m_view = new RecordTableView(m_page);
+    m_view->setObjectName(m_description.tableName);
+    m_view->setRecordTable(&m_collection.table());
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    addCommandPopup(m_view, commands);
+    connect(m_view, &RecordTableView::recordClicked, this, &CollectionPageKit::loadRow);
+}
+
+QWidget* CollectionPageKit::buildSideColumn() {
+    auto* column = new QWidget(m_page);
+    m_side = new QVBoxLayout(column);
+    m_side->setContentsMargins(0, 0, 0, 0);
+    const auto pictures = m_collection.description().fieldsIn(storage::InPictureBox);
+    if (!pictures.isEmpty()) {
+        m_pictureField = pictures.first();
+        m_picture = new PictureBox(column);
+        m_picture->setObjectName(m_description.pictureName);
+        m_picture->setPlaceholderPath(dataPath(m_pictureField->placeholder));
+        m_picture->setPlaceholderText(m_description.pictureCaption);
+        connect(m_picture, &PictureBox::enlargeRequested, m_picture,
+                [this] { showEnlargedPicture(m_page, m_picture->picturePath()); });
+        m_side->addWidget(m_picture, 1);
+    }
+    buildDisplay(m_side);
+    return column;
+}
+
+void CollectionPageKit::buildDisplay(QVBoxLayout* column) {
+    const storage::RecordDescription& d = m_collection.description();
+    for (const storage::RecordField* f : d.fieldsIn(storage::InDisplayLabel)) {
+        auto* label = new QLabel(column->parentWidget());
+        label->setObjectName(f->control + QStringLiteral("_Display"));
+        label->setWordWrap(true);
+        label->setAccessibleName(f->label());
+        column->addWidget(label);
+        m_displayLabels.insert(f->column, label);
+    }
+    if (!d.fieldsIn(storage::InDisplayMemo).isEmpty()) {
+        m_displayMemo = new QPlainTextEdit(column->parentWidget());
+        m_displayMemo->setObjectName(d.tableName + QStringLiteral("_Memo"));
+        m_displayMemo->setReadOnly(true);
+        column->addWidget(m_displayMemo, 1);
+    }
+}
+
+void CollectionPageKit::layOut(QWidget* toolbar, QWidget* side) {
+    auto* splitter = new QSplitter(m_page);
+    splitter->addWidget(m_view);
+    splitter->addWidget(side);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    auto* body = new QHBoxLayout;
+    body->addWidget(splitter, 1);
+    // A floating panel lies over the page, outside every layout.
+    if (m_panel->style() != PanelStyle::Floating)
+        body->addWidget(m_panel);
+    m_layout = new QVBoxLayout(m_page);
+    m_layout->addWidget(toolbar);
+    m_layout->addLayout(body, 1);
+}
+
+StoredFile CollectionPageKit::storedFile(const QString& relative) const {
+    collections::RecordCollection* c = &m_collection;
+    return {relative, [c](const QString& path) { return c->loadFile(path); },
+            [c](const QString& path) {
+                if (c->fileUnreadable() && QFileInfo(path) == QFileInfo(c->file()))
+                    return storage::IoResult::success();
+                return c->saveFile(path);
+            }};
+}
+
+void CollectionPageKit::addAboveTable(QWidget* widget) {
+    m_layout->insertWidget(m_layout->count() - 1, widget);
+}
+
+void CollectionPageKit::addToSideColumn(QWidget* widget, int stretch) {
+    m_side->addWidget(widget, stretch);
+}
+
+void CollectionPageKit::attachSearchBox(QLineEdit* box) {
+    m_searchBox = box;
+    connect(box, &QLineEdit::textChanged, this, &CollectionPageKit::search);
+}
+
+QString CollectionPageKit::dataPath(const QString& relative) const {
+    return m_shell.dataFolder().path(relative);
+}
+
+void CollectionPageKit::showField(int column, const QString& text) {
+    if (QLabel* label = m_displayLabels.value(column))
+        label->setText(text);
+    if (!m_displayMemo || !m_collection.description().fieldForColumn(column))
+        return;
+    QStringList lines;
+    for (const storage::RecordField* f :
+         m_collection.description().fieldsIn(storage::InDisplayMemo)) {
+        QString value = fields()->fieldText(f->column);
+        value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lines.append(f->label() + QLatin1Char(' ') + value);
+    }
+    m_displayMemo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void CollectionPageKit::runChangeAction() {
+    if (!m_description.changeAction.isEmpty())
+        m_shell.triggerAction(m_description.changeAction);
+}
+
+void CollectionPageKit::showOutcome(const RecordOutcome& out) {
+    if (!out.confirmation.isEmpty())
+        showConfirmation(m_page, out.confirmation);
+    if (!out.pagerCaption.isEmpty())
+        m_shell.setPagerCaption(out.pagerCaption);
+    if (!out.error.isEmpty())
+        showError(m_page, out.error);
+}
+
+void CollectionPageKit::showOutcomeAndOpen(const RecordOutcome& out, const QString& path) {
+    showOutcome(out);
+    if (out.ok())
+        openFileWithDesktop(path);
+}
+
+void CollectionPageKit::clearPanel() {
+    fields()->clearFields(m_description.keptByNew, true);
+    if (m_picture)
+        m_picture->showPlaceholder();
+}
+
+void CollectionPageKit::afterListChange(int row) {
+    runChangeAction();
+    if (row >= 0) {
+        m_collection.table().setCurrentCell(m_collection.rules().captionColumn, row);
+        m_view->scrollTo(m_view->currentIndex());
+    }
+}
+
+void CollectionPageKit::newRecord() {
+    clearPanel();
+    m_panel->slideOut();
+}
+
+void CollectionPageKit::openPanel() {
+    m_panel->slideOut();
+}
+
+void CollectionPageKit::clearFields() {
+    clearPanel();
+    runChangeAction();
+}
+
+void CollectionPageKit::loadPicture(const QString& dialogTitle) {
+    if (!m_pictureField)
+        return;
+    const QString path = askOpenFileName(m_page, dialogTitle, dataPath(m_pictureField->startFolder),
+                                         m_pictureField->format);
+    if (path.isEmpty())
+        return;
+    fields()->setText(m_pictureField->control, path);
+    m_picture->showPicture(path);
+}
+
+void CollectionPageKit::loadRow(int column, int row) {
+    storage::RecordTable& table = m_collection.table();
+    if (!table.cell(column, row).isEmpty()) {
+        fields()->loadRow(table, row);
+        if (m_picture)
+            m_picture->showPicture(fields()->fieldText(m_pictureField->column));
+        Q_EMIT rowLoaded(row);
+    }
+    // Releasing the mouse empties the search box, which shows every row again; the clicked
+    // record stays the current one, so a following Edit writes into it.
+    if (m_searchBox && !m_searchBox->text().isEmpty()) {
+        m_searchBox->clear();
+        const int modelRow = m_view->recordModel()->modelRow(row);
+        if (modelRow >= 0) {
+            const QModelIndex index = m_view->recordModel()->index(modelRow, column);
+            m_view->setCurrentIndex(index);
+            m_view->scrollTo(index);
+        }
+    }
+}
+
+void CollectionPageKit::addRecord() {
+    const RecordOutcome out = m_collection.addRecord(fields()->values());
+    afterListChange(out.row);
+    showOutcome(out);
+}
+
+void CollectionPageKit::editRecord() {
+    const RecordOutcome out =
+        m_collection.editRecord(m_collection.table().currentRow(), fields()->values());
+    afterListChange(out.row);
+    showOutcome(out);
+}
+
+void CollectionPageKit::deleteRecord(CommandForm form) {
+    const int rowsBefore = m_collection.table().rowCount();
+    const RecordOutcome out = m_collection.deleteRecord(m_collection.table().currentRow(), form);
+    if (m_collection.table().rowCount() != rowsBefore)
+        clearFields();
+    showOutcome(out);
+}
+
+void CollectionPageKit::sortRecords(CommandForm form) {
+    showOutcome(m_collection.sortRecords(form));
+}
+
+void CollectionPageKit::clearRecords() {
+    showOutcome(m_collection.clearRecords());
+}
+
+void CollectionPageKit::importFile(CommandForm form, const QString& dialogTitle,
+                                   const QString& folder) {
+    const QString path =
+        askOpenFileName(m_page, dialogTitle, dataPath(folder), QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    storage::TableImportOptions options;
+    if (!TableImportDialog::ask(m_page, path, options))
+        return;
+    showOutcome(m_collection.importFile(path, options, form));
+}
+
+void CollectionPageKit::exportCsv(const QString& file) {
+    const QString path = dataPath(file);
+    showOutcomeAndOpen(m_collection.exportCsv(path), path);
+}
+
+void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& settings) {
+    // The page is written whatever the user answers in the settings dialog.
+    HtmlSettingsDialog::ask(m_page, settings);
+    const QString path = dataPath(file);
+    showOutcomeAndOpen(m_collection.exportHtml(path, settings), path);
+}
+
+void CollectionPageKit::search(const QString& text) {
+    m_shell.showPage(m_description.pageName);
+    m_collection.search(text);
+}
+
+} // namespace norvane::gui
