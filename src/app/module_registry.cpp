@@ -8,6 +8,7 @@
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/media/rename/rename_page.h"
+#include "gui/media/thumbs/thumbs_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
@@ -39,7 +40,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", nullptr},
-        {22, "Thumbs", "Thumbs", nullptr},
+        {22, "Thumbs", "Thumbs", gui::createThumbsPage},
         {23, "Rename", "Rename", gui::createRenamePage},
         {24, "Album", "Album", nullptr},
         {25, "Contact_Card", "Contact Card", nullptr},
