@@ -155,8 +155,11 @@ void Mp3PlayerPage::selectFile(const QString& path) {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     const media::MpegStreamAnalyzer::Result stream = media::MpegStreamAnalyzer::analyzeFile(path);
-    if (stream.io)
-        m_info->showInfo(stream.info);
+    if (!stream.io) {
+        showError(this, stream.io.message); // the fields keep their previous texts
+        return;
+    }
+    m_info->showInfo(stream.info);
     const media::Id3v1File::ReadResult read = media::Id3v1File::read(path);
     if (!read.io || !read.hasTag)
         return; // the fields keep the previous file's values

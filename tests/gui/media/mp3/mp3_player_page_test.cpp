@@ -319,6 +319,16 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("txtFolder")->text(), m_music + "/");
         auto* found = list("FileList1");
         QTRY_COMPARE(found->model()->rowCount(found->rootIndex()), 2);
+        // A double click plays the file from this list too.
+        m_main->resize(1200, 800);
+        m_page->resize(1200, 800);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        select(m_music + "/one.mp3", "FileList1");
+        const QRect item = found->visualRect(found->currentIndex());
+        QTest::mouseClick(found->viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseDClick(found->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(m_page->player()->source(), QUrl::fromLocalFile(m_music + "/one.mp3"));
     }
 
     void streamPanelDescribesTheFile() {
