@@ -7,6 +7,9 @@
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/media/mp3/mp3_player_page.h"
+#include "gui/media/rename/rename_page.h"
+#include "gui/media/thumbs/thumbs_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
@@ -30,7 +33,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
         {13, "Music_Collection", "Music Collection", nullptr},
-        {14, "MP3_Player", "MP3_Player", nullptr},
+        {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
         {15, "Diary", "Diary", nullptr},
         {16, "Car", "Car", nullptr},
         {17, "Food_Recipes", "Food Recipes", nullptr},
@@ -38,8 +41,8 @@ const QVector<ModulePageEntry>& modulePages() {
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", nullptr},
-        {22, "Thumbs", "Thumbs", nullptr},
-        {23, "Rename", "Rename", nullptr},
+        {22, "Thumbs", "Thumbs", gui::createThumbsPage},
+        {23, "Rename", "Rename", gui::createRenamePage},
         {24, "Album", "Album", nullptr},
         {25, "Contact_Card", "Contact Card", nullptr},
         {26, "Software_Main", "Software_Main", nullptr},

@@ -109,7 +109,10 @@ void DataFilesTest::everyRegisteredFileIsDeclared() {
         if (module == QLatin1String(window.objectName))
             window.factory(shell, host.get());
 
-    QVERIFY(!shell.allStoredFiles().isEmpty() || module == "TPrint_Pr" || module == "TRental1");
+    // Windows and file tools that keep no files of their own.
+    static const QStringList withoutFiles{"TPrint_Pr", "TRental1", "MP3_Player", "Thumbs",
+                                          "Rename"};
+    QVERIFY(!shell.allStoredFiles().isEmpty() || withoutFiles.contains(module));
     for (const gui::StoredFile& file : shell.allStoredFiles())
         QVERIFY2(storage::findDataFile(file.relativePath),
                  qPrintable(file.relativePath + " is not in the catalogue"));
