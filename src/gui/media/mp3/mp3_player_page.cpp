@@ -39,10 +39,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 } // namespace
 
 Mp3PlayerPage::Mp3PlayerPage(ShellContext&, QWidget* parent)
-    : QWidget(parent), m_tags(new Mp3TagPanel(this)), m_info(new Mp3InfoPanel(this)),
-      m_player(new QMediaPlayer(this)), m_audio(new QAudioOutput(this)) {
-    m_player->setObjectName(QStringLiteral("mp3player"));
-    m_player->setAudioOutput(m_audio);
+    : QWidget(parent), m_tags(new Mp3TagPanel(this)), m_info(new Mp3InfoPanel(this)) {
     buildOverview();
 
     auto* middle = new QVBoxLayout;
@@ -89,7 +86,7 @@ QWidget* Mp3PlayerPage::buildLists() {
             [this] { m_pattern->setEditText(m_files->currentPath()); });
     connect(m_files, &QAbstractItemView::doubleClicked, this, [this] { play(m_selected->text()); });
     connect(m_found, &QAbstractItemView::doubleClicked, this, [this] {
-        m_player->stop();
+        stopPlaying();
         play(m_found->currentPath());
     });
     connect(rename, &QPushButton::clicked, this, [this] {
@@ -135,7 +132,7 @@ void Mp3PlayerPage::buildMenu() {
         [this] { (m_menuList ? m_menuList : m_files)->clearList(); });
     // Plays the selected file: the hidden edit the menu once read was never filled.
     add("PlayTag2", QStringLiteral("Play Tag"), [this] { play(m_selected->text()); });
-    add("StopPlay1", QStringLiteral("Stop Play"), [this] { m_player->stop(); });
+    add("StopPlay1", QStringLiteral("Stop Play"), [this] { stopPlaying(); });
     add("RemoveDeleteMP3File1", QStringLiteral("Remove/Delete MP3 File"), [this] { removeFile(); });
     for (Mp3FileList* list : {m_files, m_found}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -212,11 +209,27 @@ void Mp3PlayerPage::searchFolder() {
     m_found->setFolder(folder);
 }
 
+// The player and its audio output come up on the first use: setting up the sound system costs
+// start-up time and prints warnings on machines without a sound server.
+QMediaPlayer* Mp3PlayerPage::player() {
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_player->setObjectName(QStringLiteral("mp3player"));
+        m_player->setAudioOutput(new QAudioOutput(this));
+    }
+    return m_player;
+}
+
+void Mp3PlayerPage::stopPlaying() {
+    if (m_player)
+        m_player->stop();
+}
+
 void Mp3PlayerPage::play(const QString& path) {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    player()->setSource(QUrl::fromLocalFile(path));
+    player()->play();
 }
 
 void Mp3PlayerPage::removeFile() {
@@ -227,7 +240,7 @@ void Mp3PlayerPage::removeFile() {
     if (!askYesNo(this, QStringLiteral("Remove/Delete MP3 File"),
                   QStringLiteral("Do you want to move this file to the trash?\n") + path))
         return;
-    if (m_player->source() == QUrl::fromLocalFile(path))
+    if (m_player && m_player->source() == QUrl::fromLocalFile(path))
         m_player->stop();
     if (!QFile::moveToTrash(path))
         showError(this, QStringLiteral("Can not move the file to the trash: ") + path);

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QAudioOutput;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,7 +31,7 @@ class Mp3PlayerPage : public QWidget {
 public:
     explicit Mp3PlayerPage(ShellContext& shell, QWidget* parent = nullptr);
 
-    QMediaPlayer* player() const { return m_player; }
+    QMediaPlayer* player();
     storage::RecordTable& overview() { return *m_overview; }
     // Shows the files of `folder` in the file list, as choosing it in the folder tree does.
     void showFolder(const QString& folder);
@@ -47,6 +46,7 @@ private:
     void renameByPattern();
     void searchFolder();
     void play(const QString& path);
+    void stopPlaying();
     void removeFile();
 
     Mp3FolderBrowser* m_browser;
@@ -61,8 +61,7 @@ private:
     RecordTableView* m_overviewView;
     QMenu* m_menu;
     Mp3FileList* m_menuList = nullptr; // the list the pop-up menu was opened on
-    QMediaPlayer* m_player;
-    QAudioOutput* m_audio;
+    QMediaPlayer* m_player = nullptr;
     media::Id3v1Tag m_readTag;
 };
 
