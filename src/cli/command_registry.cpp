@@ -13,6 +13,7 @@ int runExpensesCommand(const CommandInput& input);
 int runPasswordCommand(const CommandInput& input);
 int runMailCommand(const CommandInput& input);
 int runTodoCommand(const CommandInput& input);
+int runBurnCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -23,6 +24,7 @@ const QVector<CommandGroup>& commandGroups() {
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
+        {"burn", "list recorders, burn a folder or a file to disc, erase a disc", runBurnCommand},
         {"mp3", "read and write ID3v1 tags, describe an MPEG stream, rename by pattern",
          runMp3Command},
         {"rename", "list a folder or rename its entries by find and replace", runRenameCommand},
