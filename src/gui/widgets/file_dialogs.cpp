@@ -16,6 +16,11 @@ FileDialogHook& saveHook() {
     return h;
 }
 
+FileDialogHook& folderHook() {
+    static FileDialogHook h;
+    return h;
+}
+
 template <typename Dialog>
 QString ask(const FileDialogHook& hook, Dialog dialog, QWidget* parent, const QString& caption,
             const QString& folder, const QString& filter) {
@@ -36,6 +41,10 @@ void setSaveFileHookForTests(SaveFileHook h) {
     saveHook() = std::move(h);
 }
 
+void setFolderHookForTests(FileDialogHook h) {
+    folderHook() = std::move(h);
+}
+
 QString askOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter) {
     return ask(openHook(), &QFileDialog::getOpenFileName, parent, caption, folder, filter);
@@ -44,6 +53,14 @@ QString askOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter) {
     return ask(saveHook(), &QFileDialog::getSaveFileName, parent, caption, folder, filter);
+}
+
+QString askFolder(QWidget* parent, const QString& caption, const QString& folder) {
+    auto dialog = [](QWidget* p, const QString& c, const QString& f, const QString&, QString*,
+                     QFileDialog::Options o) {
+        return QFileDialog::getExistingDirectory(p, c, f, o | QFileDialog::ShowDirsOnly);
+    };
+    return ask(folderHook(), dialog, parent, caption, folder, QString());
 }
 
 } // namespace norvane::gui

@@ -14,6 +14,8 @@ QString askOpenFileName(QWidget* parent, const QString& caption, const QString& 
                         const QString& filter);
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter);
+// The folder picker ("Select source tree"); returns the chosen folder, or empty when cancelled.
+QString askFolder(QWidget* parent, const QString& caption, const QString& folder);
 
 // Tests answer a dialog instead of a user; an empty function restores the real dialog. With
 // NORVANE_SKIP_DIALOGS=1 and no hook, a dialog counts as cancelled.
@@ -23,5 +25,7 @@ using OpenFileHook = FileDialogHook;
 using SaveFileHook = FileDialogHook;
 void setOpenFileHookForTests(OpenFileHook hook);
 void setSaveFileHookForTests(SaveFileHook hook);
+// The folder picker's hook gets an empty filter.
+void setFolderHookForTests(FileDialogHook hook);
 
 } // namespace norvane::gui
