@@ -4,6 +4,7 @@
 #include "gui/media/burn/burn_log_panel.h"
 #include "gui/media/burn/burn_preview_panel.h"
 #include "gui/media/burn/burn_runner.h"
+#include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/message_boxes.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -68,8 +70,8 @@ BurnPage::BurnPage(ShellContext& shell, QWidget* parent)
     // Also when the program ends without a close event (logout): the burn stops, the drive is
     // released, before the files are written.
     connect(&shell, &ShellContext::aboutToShutDown, this, [this] {
-        m_closing = m_closing || m_state.busy();
-        m_runner->finishCurrentJob();
+        if (m_state.busy())
+            stopForClosing();
     });
 }
 
@@ -186,26 +188,42 @@ QString BurnPage::logPath() const {
 }
 
 bool BurnPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Close && watched == m_shell.mainWindow() && !mayClose()) {
-        event->ignore();
-        return true;
+    if (event->type() != QEvent::Close || watched != m_shell.mainWindow() || !m_state.busy() ||
+        m_closing)
+        return QWidget::eventFilter(watched, event);
+    if (m_asking) {
+        // A close while the question is open comes from the program itself (the session ends):
+        // nobody will answer, so the job ends and the program closes.
+        stopForClosing();
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
+    // Asked after the close event has been refused, so that a close from the program itself
+    // can still come through while the question waits.
+    event->ignore();
+    QTimer::singleShot(0, this, &BurnPage::askToClose);
+    return true;
 }
 
-bool BurnPage::mayClose() {
-    if (!m_state.busy())
-        return true;
+void BurnPage::askToClose() {
+    if (!m_state.busy() || m_asking || m_closing)
+        return;
     const bool burning = m_state.job() == BurnPageState::Job::Burning;
     const QString question =
         burning ? QStringLiteral("A disc is being burned. Cancel the burn and close the program?")
                 : QStringLiteral("A disc is being erased. Close the program when the erase has "
                                  "ended?");
-    if (!askYesNo(this, QStringLiteral("DVD Burn"), question))
-        return false;
+    m_asking = true;
+    const bool yes = askYesNo(this, QStringLiteral("DVD Burn"), question);
+    m_asking = false;
+    if (!yes || m_closing)
+        return;
+    stopForClosing();
+    m_shell.triggerAction(QString::fromLatin1(actions::CloseApplication));
+}
+
+void BurnPage::stopForClosing() {
     m_closing = true;
     m_runner->finishCurrentJob();
-    return true;
 }
 
 } // namespace norvane::gui

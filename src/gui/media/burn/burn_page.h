@@ -55,7 +55,8 @@ private:
     void onProgress(const media::BurnProgress& progress);
     void onFinished(const media::BurnResult& result);
     void onDrivesListed(const QVector<media::DriveInfo>& drives, const QString& error);
-    bool mayClose();
+    void askToClose();
+    void stopForClosing();
     QString logPath() const;
 
     ShellContext& m_shell;
@@ -66,7 +67,8 @@ private:
     BurnLogPanel* m_log;
     QString m_lastOpened;
     bool m_recordersAsked = false;
-    // Set while the program closes: the end of the cancelled burn is not announced then.
+    bool m_asking = false;
+    // Set once closing has stopped the job: its end is not announced, and the close goes on.
     bool m_closing = false;
 };
 

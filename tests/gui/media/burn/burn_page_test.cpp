@@ -1,6 +1,7 @@
 #include "core/media/burning/iso_readback.h"
 #include "gui/media/burn/burn_page.h"
 #include "gui/media/burn/burn_runner.h"
+#include "gui/shell/shell_actions.h"
 #include "gui/widgets/file_dialogs.h"
 #include "media/burning/burn_worker.h"
 #include "media/burning/volume_name.h"
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <utility>
 
 using namespace norvane;
 using test::noiseBytes;
@@ -51,12 +53,16 @@ struct WorkerGate {
 };
 
 WorkerGate* g_gate = nullptr;
+// Closed again while a question is open, as when the session ends under an open box.
+QWidget* g_closeAgain = nullptr;
 
 // Message boxes are logged; a question also lets a held worker go, as the user's answer would.
 void logAndRelease(const QString& kind, const QString& text) {
     test::MessageLog::lines().append(kind + QLatin1Char(':') + text);
     if (kind == QLatin1String("question") && g_gate)
         g_gate->released.store(true);
+    if (kind == QLatin1String("question") && g_closeAgain)
+        std::exchange(g_closeAgain, nullptr)->close();
 }
 
 } // namespace
@@ -119,6 +125,7 @@ void BurnPageTest::init() {
 void BurnPageTest::cleanup() {
     m_gate.released = true; // a failed test must not leave the worker waiting
     g_gate = nullptr;
+    g_closeAgain = nullptr;
     gui::setOpenFileHookForTests({});
     gui::setFolderHookForTests({});
     gui::setMessageBoxHookForTests(nullptr);
@@ -409,12 +416,15 @@ void BurnPageTest::cancelDuringPreparationStopsTheBurnAndFreesTheDrive() {
 
 void BurnPageTest::closingDuringABurnAsksFirst_data() {
     QTest::addColumn<bool>("answerYes");
-    QTest::addRow("stay open") << false;
-    QTest::addRow("close") << true;
+    QTest::addColumn<bool>("closeAgain");
+    QTest::addRow("stay open") << false << false;
+    QTest::addRow("close") << true << false;
+    QTest::addRow("closed again while asking") << false << true;
 }
 
 void BurnPageTest::closingDuringABurnAsksFirst() {
     QFETCH(bool, answerYes);
+    QFETCH(bool, closeAgain);
     gui::setMessageBoxHookForTests(&logAndRelease, answerYes);
     openPage();
     bool shutDown = false;
@@ -425,17 +435,22 @@ void BurnPageTest::closingDuringABurnAsksFirst() {
     click("Burn_1");
     QTRY_VERIFY_WITH_TIMEOUT(status().startsWith("Importing "), kBurnTimeout);
 
-    const bool closed = m_main->close();
-    QCOMPARE(
+    if (closeAgain)
+        g_closeAgain = m_main.get();
+    m_shell->registerAction(QString::fromLatin1(gui::actions::CloseApplication),
+                            [this](const QVariant&) { m_main->close(); });
+    QVERIFY(!m_main->close()); // the question comes once this close has been refused
+    QTRY_COMPARE(
         messages(),
         QStringList{"question:A disc is being burned. Cancel the burn and close the program?"});
-    QCOMPARE(closed, answerYes);
-    if (!answerYes) {
+    if (!answerYes && !closeAgain) {
         QVERIFY(m_page->busy());
         QTRY_VERIFY_WITH_TIMEOUT(!m_ended.isEmpty(), kBurnTimeout);
         QCOMPARE(m_ended, QStringList{"Burning Done"});
+        QVERIFY(m_main->isVisible());
         return;
     }
+    QTRY_VERIFY(!m_main->isVisible());
     // The close went through: the shell's shutdown follows and the burn has already stopped.
     Q_EMIT m_shell->aboutToShutDown();
     QVERIFY(shutDown);
