@@ -217,7 +217,9 @@ void BurnPage::askToClose() {
     m_asking = false;
     if (!yes || m_closing)
         return;
-    stopForClosing();
+    // The job may have ended while the question was open.
+    if (m_state.busy())
+        stopForClosing();
     m_shell.triggerAction(QString::fromLatin1(actions::CloseApplication));
 }
 
