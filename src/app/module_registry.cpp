@@ -7,6 +7,7 @@
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/media/burn/burn_page.h"
 #include "gui/media/mp3/mp3_player_page.h"
 #include "gui/media/rename/rename_page.h"
 #include "gui/media/thumbs/thumbs_page.h"
@@ -26,7 +27,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {4, "Movie_Collection", "Movie Collection", nullptr},
         {5, "Book_Collection", "Book Collection", nullptr},
         {6, "Movie_Browser", "Movie Browser", nullptr},
-        {7, "DVD_Burn", "DVD Burn", nullptr},
+        {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
         {8, "Passwords", "Passwords", gui::createPasswordPage},
         {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
         {10, "Home_Inventory", "Home Inventory", nullptr},
