@@ -18,8 +18,10 @@ void check(bool condition) {
 // A shown amount is "-"?digits"."two digits, and reads back within a cent of the value.
 void checkFormatted(double value) {
     const QString text = norvane::records::formatExpenseAmount(value);
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || std::abs(value) >= norvane::records::kLargestShownAmount) {
+        check(text == QLatin1String("too large"));
         return;
+    }
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     check(point > 0 && point == text.size() - 3);
     bool ok = false;

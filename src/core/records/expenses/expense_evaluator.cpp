@@ -219,7 +219,9 @@ CellValue evaluateExpenseCell(QStringView text) {
 }
 
 QString formatExpenseAmount(double value) {
-    if (!std::isfinite(value))
+    // Past a quintillion no sheet holds real money, and the digits would run to hundreds of
+    // characters (the largest double) that no longer read back as a number.
+    if (!std::isfinite(value) || std::abs(value) >= kLargestShownAmount)
         return QStringLiteral("too large");
     // Rounded on the decimal digits of the value, not on its binary form: sums of typed cents
     // carry binary noise (2.675 is 2.67499..., 0.605 + 0.4 is 1.00499...), which 15 significant

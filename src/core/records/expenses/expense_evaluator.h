@@ -20,6 +20,9 @@ struct CellValue {
 // operators + - * /, unary signs and brackets. Empty cells are 0.
 CellValue evaluateExpenseCell(QStringView text);
 
+// Amounts from here on show as "too large".
+inline constexpr double kLargestShownAmount = 1e18;
+
 // A total as the sheet shows it: two decimals, "." always, no thousands separator, "-" when
 // negative, halves rounded away from zero.
 QString formatExpenseAmount(double value);

@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{-12345678, "-12345678.00"}, FormatCase{99999999.99, "99999999.99"},
                     FormatCase{123456789012.34, "123456789012.34"},
                     FormatCase{1e15, "1000000000000000.00"},
+                    // Beyond any sheet's money, and the largest double whose digits would
+                    // round past it.
+                    FormatCase{1e18, "too large"}, FormatCase{-1.7976931348623157e308, "too large"},
                     // Halves go away from zero, also when the sum carries binary noise.
                     FormatCase{0.005, "0.01"}, FormatCase{-0.005, "-0.01"},
                     FormatCase{1.005, "1.01"}, FormatCase{-2.675, "-2.68"},
