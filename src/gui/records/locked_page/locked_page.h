@@ -25,7 +25,7 @@ struct LockedPageDescription {
     SecurePasswordPanel::Names panel;
     FloatingPanel ownPanel;     // this page's password panel, as the shell knows it
     FloatingPanel siblingPanel; // the other locked page's panel, put away when this one opens
-    const char* openAction;   // the navigation's hook that opens the panel (a QPoint)
+    const char* openAction;     // the navigation's hook that opens the panel (a QPoint)
     const char* passwordFile;
     const char* tableFile;
 };

@@ -331,10 +331,11 @@ void BurnPageTest::burnWritesAnImageThatReadsBack() {
     const QString source = makeSource();
     const QString movie = source + "/movie.mpg";
     QStringList asked;
-    gui::setDirectoryHookForTests([&](const QString& caption, const QString& start, const QString&) {
-        asked << caption + "|" + start;
-        return source;
-    });
+    gui::setDirectoryHookForTests(
+        [&](const QString& caption, const QString& start, const QString&) {
+            asked << caption + "|" + start;
+            return source;
+        });
     gui::setOpenFileHookForTests([&](const QString&, const QString&, const QString& filter) {
         asked << filter;
         return movie;
