@@ -55,9 +55,11 @@ private:
     bool m_changed = false;
 };
 
-bool readAt(int fd, char* data, size_t size, off_t at) {
+// Moves all `size` bytes at `at` with pread or pwrite, through short transfers and interrupts.
+template <typename Byte, typename Transfer>
+bool transferAt(Transfer transfer, int fd, Byte* data, size_t size, off_t at) {
     while (size > 0) {
-        const ssize_t n = ::pread(fd, data, size, at);
+        const ssize_t n = transfer(fd, data, size, at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -69,18 +71,12 @@ bool readAt(int fd, char* data, size_t size, off_t at) {
     return true;
 }
 
+bool readAt(int fd, char* data, size_t size, off_t at) {
+    return transferAt(::pread, fd, data, size, at);
+}
+
 bool writeAt(int fd, const char* data, size_t size, off_t at) {
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size, at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-        at += n;
-    }
-    return true;
+    return transferAt(::pwrite, fd, data, size, at);
 }
 
 // Where the tag goes: over the old tag, or after the last byte.
