@@ -254,7 +254,8 @@ TablePageLayout TablePaginator::paginate(const QSizeF& portraitPaperMm, double u
         (m_settings.showDateTime && m_settings.dateTimePlacement == Placement::Footer) ||
         (m_settings.showPageNumbers && m_settings.pageNumberPlacement == Placement::Footer);
     if (m_settings.showTitle && !m_settings.title.isEmpty())
-        layout.headerHeight += m_measure.lineHeight(Role::Title) + gap;
+        layout.titleHeight = m_measure.lineHeight(Role::Title) + gap;
+    layout.headerHeight = layout.titleHeight;
     if (headerLine)
         layout.headerHeight += m_measure.lineHeight(Role::Margin) + gap;
     if (footerLine)

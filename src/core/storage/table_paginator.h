@@ -39,6 +39,7 @@ struct TablePageLayout {
     QVector<double> rowHeights;   // per entry of rows
     double captionHeight = 0;
     double padding = 0;
+    double titleHeight = 0;  // the title and the space below it
     double headerHeight = 0; // title and header line, above the table
     double footerHeight = 0;
     QVector<Page> pages;

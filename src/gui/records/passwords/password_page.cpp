@@ -1,12 +1,12 @@
 #include "gui/records/passwords/password_page.h"
 
 #include "gui/records/passwords/password_generator_panel.h"
-#include "gui/records/passwords/table_print_preview.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/page_commands.h"
 #include "gui/widgets/record_table_view.h"
+#include "gui/widgets/table_printing.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -128,7 +128,10 @@ QWidget* PasswordPage::buildAddPanel() {
                 {Row, "Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"),
                  [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); }},
                 {Row, "Pass_PrintP", QStringLiteral("Print Preview"), QString(),
-                 [this] { showTablePrintPreview(m_vault->table(), this); }},
+                 [this] {
+                     printRecordTable(this, m_vault->table(), QStringLiteral("Stringgrid_Pass"),
+                                      QStringLiteral("Passwords"));
+                 }},
                 {Row, "Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"),
                  [this] { launchUrl(); }}}));
 
