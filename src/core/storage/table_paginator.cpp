@@ -72,6 +72,9 @@ TablePaginator::TablePaginator(const RecordTable& table, const TablePrintSetting
 
 QStringList TablePaginator::wrap(const QString& text, double width, Role role,
                                  const TextMeasure& measure, bool breakWords) {
+    // Widths come back from sums of measured widths: a text measured to exactly the width must
+    // still fit after rounding.
+    width += 1e-6 * std::max(1.0, width);
     QStringList lines;
     for (const QString& paragraph : paragraphs(text)) {
         if (measure.width(paragraph, role) <= width) {

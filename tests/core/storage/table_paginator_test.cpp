@@ -183,13 +183,15 @@ TEST_P(Wrapping, Lines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Wrapping,
-    ::testing::Values(WrapCase{"fits", "ab cd", 10, true, {"ab cd"}},
-                      WrapCase{"at_spaces", "ab cd ef", 10, true, {"ab cd", "ef"}},
-                      WrapCase{"line_breaks_kept", "ab\r\ncd", 100, true, {"ab", "cd"}},
-                      WrapCase{"long_word_broken", "abcdefg", 6, true, {"abc", "def", "g"}},
-                      WrapCase{"long_word_whole", "abcdefg hi", 6, false, {"abcdefg", "hi"}},
-                      WrapCase{"narrower_than_a_letter", "ab", 1, true, {"a", "b"}},
-                      WrapCase{"empty", "", 10, true, {""}}),
+    ::testing::Values(
+        WrapCase{"fits", "ab cd", 10, true, {"ab cd"}},
+        WrapCase{"at_spaces", "ab cd ef", 10, true, {"ab cd", "ef"}},
+        WrapCase{"line_breaks_kept", "ab\r\ncd", 100, true, {"ab", "cd"}},
+        WrapCase{"long_word_broken", "abcdefg", 6, true, {"abc", "def", "g"}},
+        WrapCase{"long_word_whole", "abcdefg hi", 6, false, {"abcdefg", "hi"}},
+        WrapCase{"narrower_than_a_letter", "ab", 1, true, {"a", "b"}},
+        WrapCase{"empty", "", 10, true, {""}},
+        WrapCase{"exact_width_after_rounding", "abcdefg", 14.0 - 1e-12, true, {"abcdefg"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TablePrintSettings, SavedAndLoadedPerTable) {
