@@ -2,6 +2,7 @@
 
 #include "storage/record_table.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -125,12 +126,11 @@ void RecordTablePrinter::paintMarginLines(QPainter& painter, const storage::Tabl
         painter.drawText(QRectF(left, layout.marginTop, width, measure.lineHeight(Role::Title)),
                          Qt::AlignLeft | Qt::AlignVCenter, m_settings.title);
     }
-    const QString date = (m_time.isValid() ? m_time : QDateTime::currentDateTime())
-                             .toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-    const QString pageText =
-        m_settings.pageNumberFormat.contains(QLatin1String("%2"))
-            ? m_settings.pageNumberFormat.arg(index + 1).arg(layout.pageCount())
-            : m_settings.pageNumberFormat.arg(index + 1);
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    // Replaced rather than arg()'d: the user's text may hold neither number, or %2 only.
+    QString pageText = m_settings.pageNumberFormat;
+    pageText.replace(QLatin1String("%1"), QString::number(index + 1))
+        .replace(QLatin1String("%2"), QString::number(layout.pageCount()));
     const double h = measure.lineHeight(Role::Margin);
     const auto line = [&](double top, Placement placement) {
         painter.setFont(font(Role::Margin));

@@ -3,7 +3,6 @@
 #include "storage/table_paginator.h"
 #include "storage/table_print_settings.h"
 
-#include <QDateTime>
 #include <QFont>
 
 class QPainter;
@@ -29,9 +28,6 @@ public:
     // printed or the printer cannot start.
     bool print(QPrinter& printer, QString* error = nullptr) const;
 
-    // The time printed in the date line; the moment of printing unless set.
-    void setPrintTime(const QDateTime& time) { m_time = time; }
-
     QFont font(storage::TextMeasure::Role role) const;
 
 private:
@@ -43,7 +39,6 @@ private:
 
     const storage::RecordTable& m_table;
     storage::TablePrintSettings m_settings;
-    QDateTime m_time;
 };
 
 } // namespace norvane::gui
