@@ -1,5 +1,7 @@
 #include "gui/shell/form_styles.h"
 
+#include <QApplication>
+#include <QToolTip>
 #include <QVector>
 #include <QWidget>
 #include <cmath>
@@ -130,6 +132,14 @@ void applyFormStyle(QWidget* window, const QString& name) {
     window->setPalette(formStylePalette(name));
     window->setAutoFillBackground(true);
     window->setProperty("formStyle", name);
+}
+
+void applyFormStyleToApplication(const QString& name) {
+    if (!findFormStyle(name))
+        return;
+    const QPalette palette = formStylePalette(name);
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {
