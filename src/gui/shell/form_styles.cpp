@@ -149,4 +149,9 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (la + 0.05) / (lb + 0.05);
 }
 
+QColor readableTextOn(const QColor& background) {
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
 } // namespace norvane::gui

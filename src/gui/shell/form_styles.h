@@ -38,5 +38,7 @@ void applyFormStyleToApplication(const QString& name);
 
 // WCAG contrast ratio of two colours (1..21).
 double contrastRatio(const QColor& a, const QColor& b);
+// Black or white, whichever reads better on a colour the user chose.
+QColor readableTextOn(const QColor& background);
 
 } // namespace norvane::gui
