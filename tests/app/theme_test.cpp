@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -251,6 +252,12 @@ void ThemeTest::styleReachesEveryWindow() {
         if (kind == "appointment editor")
             return std::make_unique<gui::ItemEditorDialog>(
                 calendar::Appointment{}, gui::ItemEditorDialog::Mode::DayWeek, main);
+        if (kind == "label with a style sheet") {
+            auto label = std::make_unique<QLabel>(QStringLiteral("Reminder"), main);
+            label->setStyleSheet(QStringLiteral("font-weight: bold"));
+            label->ensurePolished();
+            return label;
+        }
         return std::make_unique<QComboBox>(main);
     };
     std::unique_ptr<QWidget> window = openedBefore ? build() : nullptr;

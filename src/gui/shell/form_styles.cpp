@@ -1,6 +1,7 @@
 #include "gui/shell/form_styles.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QToolTip>
 #include <QVector>
 #include <QWidget>
@@ -140,6 +141,13 @@ void applyFormStyleToApplication(const QString& name) {
     const QPalette palette = formStylePalette(name);
     QApplication::setPalette(palette);
     QToolTip::setPalette(palette);
+    // A widget with a style sheet keeps the palette it had when the sheet was applied; polishing
+    // it again gives it the new one.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->testAttribute(Qt::WA_StyleSheet)) {
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+        }
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {
