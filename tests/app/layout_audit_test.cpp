@@ -12,9 +12,11 @@
 #include "gui/widgets/message_boxes.h"
 #include "layout_audit.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -124,6 +126,23 @@ void LayoutAuditTest::findsEachKindOfFault_data() {
         w->setObjectName(QStringLiteral("Probe"));
         w->setGeometry(80, 10, 60, 20);
     }) << "Inner/Probe (QWidget): reaches outside its parent";
+    QTest::addRow("panel scrolling sideways") << Build([](QWidget* parent) {
+        auto* area = new QScrollArea(parent);
+        area->setObjectName(QStringLiteral("Probe"));
+        auto* inner = new QWidget;
+        inner->setMinimumSize(500, 50);
+        area->setWidget(inner);
+        area->setGeometry(0, 0, 200, 150);
+    }) << "Probe (QScrollArea): scrolls sideways";
+    QTest::addRow("clipped header without a tip") << Build([](QWidget* parent) {
+        auto* model = new QStandardItemModel(1, 1, parent);
+        model->setHorizontalHeaderLabels({QStringLiteral("Email Address of the account")});
+        auto* view = new QTableView(parent);
+        view->setModel(model);
+        view->horizontalHeader()->setObjectName(QStringLiteral("Probe"));
+        view->horizontalHeader()->resizeSection(0, 40);
+        view->setGeometry(0, 0, 300, 150);
+    }) << "Probe (QHeaderView): header \"Email Address of the account\"";
     QTest::addRow("white on pale yellow") << Build([](QWidget* parent) {
         auto* l = new QLabel(QStringLiteral("Income"), parent);
         l->setObjectName(QStringLiteral("Probe"));
@@ -136,14 +155,18 @@ void LayoutAuditTest::findsEachKindOfFault_data() {
     }) << "Probe (QLabel): label draws #ffffff on #ffffcc";
     QTest::addRow("cell colours from the model") << Build([](QWidget* parent) {
         auto* model = new QStandardItemModel(2, 2, parent);
+        model->setData(model->index(1, 1), QStringLiteral("Wages"));
         model->setData(model->index(1, 1), QColor(Qt::white), Qt::ForegroundRole);
+        // A colour pair without text draws nothing to read.
+        model->setData(model->index(0, 1), QColor(Qt::white), Qt::ForegroundRole);
+        model->setData(model->index(0, 1), QColor(Qt::white), Qt::BackgroundRole);
         model->setData(model->index(1, 1), QColor(0xDD, 0xEE, 0xFF), Qt::BackgroundRole);
         model->setData(model->index(0, 0), QColor(Qt::black), Qt::ForegroundRole);
         auto* view = new QTableView(parent);
         view->setObjectName(QStringLiteral("Probe"));
         view->setModel(model);
         view->setGeometry(0, 0, 300, 150);
-    }) << "Probe (QTableView): cell 1,1";
+    }) << "Probe (QTableView): cell 1,1 \"Wages\" draws #ffffff on #ddeeff";
 }
 
 void LayoutAuditTest::findsEachKindOfFault() {
