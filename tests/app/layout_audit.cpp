@@ -60,8 +60,12 @@ bool elidedWithTooltip(const QWidget* w, const QString& shown) {
 }
 
 // The colour behind a widget: the nearest widget, itself included, that paints its background.
+// A widget that paints a picture of its own (a card, a chart) tells the colour its text sits on
+// with the dynamic property "backgroundColour".
 QColor backgroundBehind(const QWidget* w) {
     for (const QWidget* at = w; at; at = at->parentWidget()) {
+        if (const QColor own = at->property("backgroundColour").value<QColor>(); own.isValid())
+            return own;
         const bool paints = at->autoFillBackground() || at->isWindow() ||
                             at->styleSheet().contains(QLatin1String("background"));
         if (!paints || at->backgroundRole() == QPalette::NoRole)

@@ -153,6 +153,14 @@ void LayoutAuditTest::findsEachKindOfFault_data() {
         l->setAutoFillBackground(true);
         l->setGeometry(0, 0, 200, 30);
     }) << "Probe (QLabel): label draws #ffffff on #ffffcc";
+    QTest::addRow("white text on a picture that says it is dark") << Build([](QWidget* parent) {
+        auto* card = new QWidget(parent);
+        card->setProperty("backgroundColour", QColor(0x1B, 0x2A, 0x4A));
+        card->setGeometry(0, 0, 250, 150);
+        auto* l = new QLabel(QStringLiteral("4111 1111 1111 1111"), card);
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        l->setGeometry(10, 10, 200, 30);
+    }) << QString();
     QTest::addRow("cell colours from the model") << Build([](QWidget* parent) {
         auto* model = new QStandardItemModel(2, 2, parent);
         model->setData(model->index(1, 1), QStringLiteral("Wages"));
