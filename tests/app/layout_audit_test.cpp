@@ -21,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <cstdio>
@@ -143,6 +144,13 @@ void LayoutAuditTest::findsEachKindOfFault_data() {
         view->horizontalHeader()->resizeSection(0, 40);
         view->setGeometry(0, 0, 300, 150);
     }) << "Probe (QHeaderView): header \"Email Address of the account\"";
+    QTest::addRow("tool bar too narrow for its buttons") << Build([](QWidget* parent) {
+        auto* bar = new QToolBar(parent);
+        bar->setObjectName(QStringLiteral("Probe"));
+        for (const char* caption : {"New", "Open", "Save", "Find and replace", "Export to HTML"})
+            bar->addAction(QString::fromLatin1(caption));
+        bar->setGeometry(0, 0, 120, 30);
+    }) << "Probe (QToolBar): tool bar hides";
     QTest::addRow("white on pale yellow") << Build([](QWidget* parent) {
         auto* l = new QLabel(QStringLiteral("Income"), parent);
         l->setObjectName(QStringLiteral("Probe"));
