@@ -2,6 +2,7 @@
 
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
+#include "gui/collections/inventory/home_inventory_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
@@ -30,7 +31,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
         {8, "Passwords", "Passwords", gui::createPasswordPage},
         {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
-        {10, "Home_Inventory", "Home Inventory", nullptr},
+        {10, "Home_Inventory", "Home Inventory", gui::createHomeInventoryPage},
         {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
         {13, "Music_Collection", "Music Collection", nullptr},
