@@ -2,6 +2,7 @@
 // append and a save of the whole file).
 #include "collections/inventory/home_inventory.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -60,6 +61,7 @@ static void BM_ReadInventoryAtStartUp(benchmark::State& state) {
         const auto r = inventory.loadFile(fixture().file);
         benchmark::DoNotOptimize(r.ok);
         state.counters["items"] = inventory.recordCount();
+        state.counters["file_MB"] = double(QFileInfo(fixture().file).size()) / 1e6;
     }
 }
 BENCHMARK(BM_ReadInventoryAtStartUp)->Unit(benchmark::kMillisecond);
