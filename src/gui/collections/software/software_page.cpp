@@ -6,6 +6,7 @@
 #include "gui/widgets/collection_edit_panel.h"
 #include "gui/widgets/collection_page/collection_page_kit.h"
 #include "gui/widgets/desktop_open.h"
+#include "gui/widgets/file_dialogs.h"
 #include "storage/data_files.h"
 
 #include <QEvent>
@@ -105,12 +106,15 @@ void SoftwarePage::addFieldButtons() {
     auto* web = fieldButton("AdvGlowButton1_software", "Open", "Ope Web Page", f);
     auto* site = fieldButton("AdvGlowButton20_software", "Open", "Ope Web Page", f);
     auto* mail = fieldButton("AdvGlowButton19_software", "Mail", "Send email to support", f);
+    auto* browse = fieldButton("s9_Browse", "...", "Choose the attached file", f);
     f->insertAfter(QStringLiteral("s6"), QString(), web);
     f->insertAfter(QStringLiteral("s12"), QString(), site);
     f->insertAfter(QStringLiteral("s11"), QString(), mail);
+    f->insertAfter(QStringLiteral("s9"), QString(), browse);
     connect(web, &QToolButton::clicked, this, [this] { openField(QStringLiteral("s6")); });
     connect(site, &QToolButton::clicked, this, [this] { openField(QStringLiteral("s12")); });
     connect(mail, &QToolButton::clicked, this, &SoftwarePage::sendSupportMail);
+    connect(browse, &QToolButton::clicked, this, &SoftwarePage::chooseAttachedFile);
     QWidget* attached = f->control(QStringLiteral("s9"));
     attached->setToolTip(QStringLiteral("Double Click to Open File"));
     attached->installEventFilter(this);
@@ -132,6 +136,13 @@ void SoftwarePage::openField(const QString& control) {
         openFileWithDesktop(text);
     else
         openWithDesktop(QUrl::fromUserInput(text));
+}
+
+void SoftwarePage::chooseAttachedFile() {
+    const QString path = askOpenFileName(this, QStringLiteral("Attached File"), QString(),
+                                         QStringLiteral("All files (*)"));
+    if (!path.isEmpty())
+        m_kit->fields()->setText(QStringLiteral("s9"), path);
 }
 
 void SoftwarePage::sendSupportMail() {

@@ -28,6 +28,7 @@ public:
     // The buttons that do more than the kit's.
     void openField(const QString& control);
     void sendSupportMail();
+    void chooseAttachedFile();
     void exportHtml();
     void openInstalledSoftware();
 

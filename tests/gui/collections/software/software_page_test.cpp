@@ -198,7 +198,10 @@ private Q_SLOTS:
     void webPagesFilesAndSupportMailGoToTheDesktop() {
         edit("s6")->setText("www.example.com/editor");
         edit("s12")->setText("https://dev.example.org");
-        edit("s9")->setText(m_dir->filePath("manual.pdf"));
+        gui::setOpenFileHookForTests([this](const QString&, const QString&, const QString&) {
+            return m_dir->filePath("manual.pdf");
+        });
+        click("s9_Browse");
         edit("s11")->setText("help@example.org");
         m_opened.clear();
         click("AdvGlowButton1_software");
