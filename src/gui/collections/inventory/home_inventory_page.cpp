@@ -1,9 +1,13 @@
 #include "gui/collections/inventory/home_inventory_page.h"
 
 #include "gui/shell/shell_context.h"
+#include "gui/widgets/collection_edit_panel.h"
 #include "gui/widgets/collection_page/collection_page_kit.h"
 #include "gui/widgets/record_table_view.h"
 #include "storage/data_files.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace norvane::gui {
 
@@ -66,6 +70,10 @@ HomeInventoryPage::HomeInventoryPage(ShellContext& shell, QWidget* parent)
         new CollectionPageKit(this, shell, m_inventory, inventoryPage(), inventoryCommands(*this));
     m_kit->addDatePicker(QStringLiteral("h8"), QStringLiteral("DateTimePicker1"),
                          QStringLiteral("MMMM, dd, yyyy"));
+    // An empty drop-down shows the name of its field.
+    for (const storage::RecordField& f : m_inventory.description().fields)
+        if (auto* box = qobject_cast<QComboBox*>(m_kit->fields()->control(f.control)))
+            box->lineEdit()->setPlaceholderText(f.label());
     m_kit->view()->setToolTip(QStringLiteral("Right click to clear all"));
     m_kit->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_shell.addStoredFile(

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -71,6 +72,7 @@ private Q_SLOTS:
         QCOMPARE(combo("h7")->count(), 11);
         QCOMPARE(combo("h4")->count(), 84);
         QVERIFY(combo("h4")->isEditable());
+        QCOMPARE(combo("h9")->lineEdit()->placeholderText(), QString("Purchased From"));
         QCOMPARE(edit("h12")->text(), QString("0.00"));
         QCOMPARE(edit("h14")->text(), QString("0.00"));
         QCOMPARE(find<gui::RecordTableView>("Home_Stringgrid")->toolTip(),
