@@ -19,7 +19,8 @@ namespace norvane::gui {
 storage::TablePrintSettings loadTablePrintSettings(const QString& key, const QString& defaultTitle);
 void saveTablePrintSettings(const QString& key, const storage::TablePrintSettings& settings);
 
-// The print command of every record table: the "Print Settings" dialog with its preview, then
+// Printing a record table settings first (the contact list): the "Print Settings" dialog with
+// its preview, then
 // the print dialog, where a printer or a PDF file is chosen. With `printer` given, nothing asks:
 // the table is printed to it with its kept settings (tests, PDF files). Returns false when the
 // user cancelled or printing failed (the error is shown). NORVANE_SKIP_DIALOGS=1 opens nothing.

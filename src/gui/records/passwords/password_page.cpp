@@ -6,7 +6,7 @@
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/page_commands.h"
 #include "gui/widgets/record_table_view.h"
-#include "gui/widgets/table_printing.h"
+#include "gui/widgets/table_print_preview.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -128,10 +128,7 @@ QWidget* PasswordPage::buildAddPanel() {
                 {Row, "Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"),
                  [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); }},
                 {Row, "Pass_PrintP", QStringLiteral("Print Preview"), QString(),
-                 [this] {
-                     printRecordTable(this, m_vault->table(), QStringLiteral("Stringgrid_Pass"),
-                                      QStringLiteral("Passwords"));
-                 }},
+                 [this] { showTablePrintPreview(m_vault->table(), this); }},
                 {Row, "Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"),
                  [this] { launchUrl(); }}}));
 
