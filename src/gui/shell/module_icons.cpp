@@ -50,6 +50,7 @@ const IconChoice kIcons[] = {
     // secondary windows
     {"TPrint_Pr", "document-print-preview"},
     {"TRental1", "view-calendar-upcoming-events"},
+    {"TSoftware", "system-software-install"},
     // hooks that open something other than their page
     {"Movie_Manager/openRental", "view-calendar-upcoming-events"},
     {"Outlook_Tab/openOutlook", "kontact"},
