@@ -2,6 +2,7 @@
 
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
+#include "gui/collections/books/book_collection_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
@@ -25,7 +26,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
         {4, "Movie_Collection", "Movie Collection", nullptr},
-        {5, "Book_Collection", "Book Collection", nullptr},
+        {5, "Book_Collection", "Book Collection", gui::createBookCollectionPage},
         {6, "Movie_Browser", "Movie Browser", nullptr},
         {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
         {8, "Passwords", "Passwords", gui::createPasswordPage},

@@ -13,8 +13,7 @@ using storage::RecordOutcome;
 RecordCollection::RecordCollection(const storage::RecordDescription& description, QString file,
                                    CollectionRules rules)
     : m_description(description), m_rules(std::move(rules)), m_table(description.columnCount, 2),
-      m_store(m_table, std::move(file), storage::StoredTable::Format::Grid,
-              m_rules.unreadableWhat) {
+      m_store(m_table, std::move(file), m_rules.format, m_rules.unreadableWhat) {
     m_table.setObjectName(description.tableName);
     m_table.setFixedRows(1);
     m_table.setFixedColumns(description.fixedColumns);
@@ -32,6 +31,10 @@ RecordCollection::RecordCollection(const storage::RecordDescription& description
 
 int RecordCollection::recordCount() const {
     return storage::recordCount(m_table);
+}
+
+int RecordCollection::keyColumn() const {
+    return m_rules.captionColumn >= 0 ? m_rules.captionColumn : m_description.fixedColumns;
 }
 
 QString RecordCollection::countCaption() const {
@@ -54,6 +57,8 @@ void RecordCollection::applyLayout(const QVector<int>& widths) {
 void RecordCollection::writeCaptions(CommandForm form) {
     if (m_rules.numbered)
         m_table.setCell(0, 0, QStringLiteral("#"));
+    if (m_rules.captionColumn < 0)
+        return;
     const storage::RecordField* f = m_description.fieldForColumn(m_rules.captionColumn);
     m_table.setCell(m_rules.captionColumn, 0,
                     form == CommandForm::Toolbar ? countCaption() : (f ? f->caption : QString()));
@@ -61,7 +66,9 @@ void RecordCollection::writeCaptions(CommandForm form) {
 
 IoResult RecordCollection::loadFile(const QString& path) {
     const IoResult result = m_store.load(path);
-    m_table.setCell(m_rules.captionColumn, 0, countCaption());
+    // A count caption is the program's; any other caption stays as the file has it.
+    if (m_rules.captionColumn >= 0 && !m_rules.countPrefix.isEmpty())
+        m_table.setCell(m_rules.captionColumn, 0, countCaption());
     applyLayout(m_rules.layout);
     return result;
 }
@@ -103,7 +110,7 @@ RecordOutcome RecordCollection::addRecord(const QStringList& values) {
         row = m_table.rowCount() - 1;
     }
     finishChange(sorted ? row : 0, CommandForm::Toolbar);
-    m_table.setCurrentCell(m_rules.captionColumn, row);
+    m_table.setCurrentCell(keyColumn(), row);
     m_table.endBulkChange();
     m_knownSorted = true;
     return saved(m_rules.messages.added, row);
@@ -122,7 +129,7 @@ RecordOutcome RecordCollection::editRecord(int row, const QStringList& values) {
             m_table.setCell(c, row, values.value(c - m_table.fixedColumns()));
     }
     finishChange(sorted ? std::min(row, placed) : 0, CommandForm::Toolbar);
-    m_table.setCurrentCell(m_rules.captionColumn, placed);
+    m_table.setCurrentCell(keyColumn(), placed);
     m_table.endBulkChange();
     m_knownSorted = true;
     return saved(m_rules.messages.edited, placed);
@@ -172,7 +179,7 @@ RecordOutcome RecordCollection::clearRecords() {
     m_table.ClearDataRows();
     m_table.setRowCount(m_table.fixedRows() + 1);
     writeCaptions(CommandForm::Toolbar);
-    if (!m_rules.clearedCaption.isEmpty())
+    if (!m_rules.clearedCaption.isEmpty() && m_rules.captionColumn >= 0)
         m_table.setCell(m_rules.captionColumn, 0, m_rules.clearedCaption);
     applyLayout(m_rules.layout);
     m_table.endBulkChange();

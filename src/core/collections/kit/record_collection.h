@@ -30,15 +30,16 @@ struct CollectionMessages {
 
 // How a collection keeps its table: the order, the running number, the layouts and captions.
 struct CollectionRules {
-    int sortColumn = 1;   // add and edit keep the records ordered on it; -1: added at the bottom
-    bool numbered = true; // column 0 holds "1".."N"
-    int captionColumn = 1;
-    QString countPrefix;         // tool-bar form caption of captionColumn: prefix + count
-    QString clearedCaption;      // that caption after "Clear All" (empty: the count caption)
-    QString pagerSuffix;         // menu form pager caption: count + suffix
-    QVector<int> layout;         // widths of the first columns, later ones hidden (empty: none)
+    int sortColumn = 1;     // add and edit keep the records ordered on it; -1: added at the bottom
+    bool numbered = true;   // column 0 holds "1".."N"
+    int captionColumn = 1;  // -1: the captions are the file's, never written
+    QString countPrefix;    // tool-bar form caption of captionColumn: prefix + count
+    QString clearedCaption; // that caption after "Clear All" (empty: the count caption)
+    QString pagerSuffix;    // menu form pager caption: count + suffix
+    QVector<int> layout;    // widths of the first columns, later ones hidden (empty: none)
     QVector<int> importedLayout; // widths of the first columns after an import, the rest kept
     QString unreadableWhat;      // "the list": what a refused save asks to move aside for
+    storage::StoredTable::Format format = storage::StoredTable::Format::Grid;
     CollectionMessages messages;
 };
 
@@ -54,6 +55,8 @@ public:
     const storage::RecordDescription& description() const { return m_description; }
     const CollectionRules& rules() const { return m_rules; }
     int recordCount() const;
+    // The column a changed record is shown at: the caption column, else the first field.
+    int keyColumn() const;
     QString countCaption() const;
     QString pagerCaption() const;
 

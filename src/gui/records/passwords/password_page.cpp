@@ -1,7 +1,7 @@
 #include "gui/records/passwords/password_page.h"
 
 #include "gui/records/passwords/password_generator_panel.h"
-#include "gui/records/passwords/table_print_preview.h"
+#include "gui/widgets/table_print_preview.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"

@@ -57,10 +57,12 @@ EditPanelFrame::EditPanelFrame(const storage::RecordDescription& fields,
 
 QHBoxLayout* EditPanelFrame::buildButtons(const CollectionPageDescription& page) {
     m_add = panelButton(page.addName, page.addCaption, this);
-    m_edit = panelButton(page.editName, page.editCaption, this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
-    buttons->addWidget(m_edit);
+    if (!page.editName.isEmpty()) {
+        m_edit = panelButton(page.editName, page.editCaption, this);
+        buttons->addWidget(m_edit);
+    }
     buttons->addStretch(1);
     if (m_style != PanelStyle::Fixed) {
         auto* close = panelButton(page.closeName, QStringLiteral("Close"), this);

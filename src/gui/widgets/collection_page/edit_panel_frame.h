@@ -24,7 +24,7 @@ public:
 
     CollectionEditPanel* fields() const { return m_fields; }
     QToolButton* addButton() const { return m_add; }
-    QToolButton* editButton() const { return m_edit; }
+    QToolButton* editButton() const { return m_edit; } // null without one
     PanelStyle style() const { return m_style; }
 
     void slideOut();

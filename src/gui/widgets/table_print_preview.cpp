@@ -1,4 +1,4 @@
-#include "gui/records/passwords/table_print_preview.h"
+#include "gui/widgets/table_print_preview.h"
 
 #include "storage/record_table.h"
 
