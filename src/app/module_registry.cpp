@@ -3,6 +3,7 @@
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
 #include "gui/collections/books/book_collection_page.h"
+#include "gui/collections/games/game_manager_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
@@ -42,7 +43,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {18, "vCard_Creator", "vCard Creator", nullptr},
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
-        {21, "Game_Manager", "Game Manager", nullptr},
+        {21, "Game_Manager", "Game Manager", gui::createGameManagerPage},
         {22, "Thumbs", "Thumbs", gui::createThumbsPage},
         {23, "Rename", "Rename", gui::createRenamePage},
         {24, "Album", "Album", nullptr},

@@ -1,6 +1,7 @@
 // The book, game, music and recipe collections as one table of cases: each is a record
 // collection described by its fields and rules, so the same handlers are checked over each.
 #include "collections/books/book_collection.h"
+#include "collections/games/game_collection.h"
 #include "storage/comma_text.h"
 #include "storage/file_text.h"
 
@@ -145,22 +146,37 @@ TEST_P(ShelfTest, AnUnreadableFileIsNeverOverwritten) {
     EXPECT_EQ(fileBytes(file), GetParam().unreadable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Collections, ShelfTest,
-                         ::testing::Values(ShelfCase{
-                             "books",
-                             maker<BookCollection>(),
-                             "Book.dat",
-                             {"#",
-                              "Book Title:", "Author:", "Subject:", "Publisher:", "Released Date:",
-                              "Pages:", "Cost:", "Binding:", "Synopsis:", "Book Cover:", ""},
-                             {37, 364},
-                             BookCollection::Title,
-                             BookCollection::Synopsis,
-                             true,
-                             "Confirmation, You have added a new book to your collection.",
-                             "Confirmation, You have changed your Book info",
-                             "",
-                             "0,5\r\n"}),
+const ShelfCase kShelves[] = {
+    {"books",
+     maker<BookCollection>(),
+     "Book.dat",
+     // clang-format off
+     {"#", "Book Title:", "Author:", "Subject:", "Publisher:", "Released Date:", "Pages:", "Cost:",
+      "Binding:", "Synopsis:", "Book Cover:", ""},
+     // clang-format on
+     {37, 364},
+     BookCollection::Title,
+     BookCollection::Synopsis,
+     true,
+     "Confirmation, You have added a new book to your collection.",
+     "Confirmation, You have changed your Book info",
+     "",
+     "0,5\r\n"},
+    {"games",
+     maker<GameCollection>(),
+     "Game.dat",
+     QStringList(8, QString()),
+     {150, 0, 0, 0, 0, 0, 150, 150},
+     GameCollection::Title,
+     GameCollection::Description,
+     false,
+     "",
+     "",
+     "",
+     "0,5\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Collections, ShelfTest, ::testing::ValuesIn(kShelves),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BookCollection, EditAndDeleteWriteTheTitleCaptionAStoredCaptionLoadsAsItIs) {

@@ -1,6 +1,7 @@
 // The book, game, music and recipe pages driven as a user would, as one table of cases over
 // their control names; what only one page has follows in its own tests.
 #include "gui/collections/books/book_collection_page.h"
+#include "gui/collections/games/game_manager_page.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/collection_page/collection_page_kit.h"
 #include "gui/widgets/file_dialogs.h"
@@ -9,6 +10,7 @@
 #include "gui/widgets/record_table_view.h"
 #include "support/page_harness.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -46,6 +48,21 @@ const PageCase& pageCase(const QString& name) {
           "StringGrid_Book", "AdvGlowButton79", "AdvGlowButton81", "AdvGlowButton82", "Book_2",
           "Edit1_book", "Memo101", "AdvMemo4", "Edit58", "Image12345",
           "Confirmation, You have added a new book to your collection."}},
+        {"games",
+         {gui::createGameManagerPage,
+          "Games\\Game.dat",
+          "Games",
+          "AdvStringGrid1_Game",
+          "Tool_Game_Tab",
+          "Delete_Game",
+          "Open_Image_Cover",
+          "Tool_Game_Add",
+          "Pass12_Game",
+          "Memo2_Game",
+          "Memo1_Game",
+          "LabeledEdit6_Game",
+          "Game_Image1",
+          {}}},
     };
     const auto it = cases.constFind(name);
     if (it == cases.constEnd())
@@ -114,7 +131,7 @@ private:
 
     static void pages() {
         QTest::addColumn<QString>("page");
-        for (const char* name : {"books"})
+        for (const char* name : {"books", "games"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -263,6 +280,27 @@ private Q_SLOTS:
         QCOMPARE(rowOf("Emma"), -1);
         QCOMPARE(messages(), QStringList());
         QCOMPARE(fileBytes(path("Books\\Books1\\Book.dat")), saved);
+    }
+
+    void gameCommandsSitInThePopUpAndTheTitleLabelFollows() {
+        open("games");
+        QVERIFY(!find<QWidget>("Tool_Game")->findChild<QAbstractButton*>("Tool_Game_Edit"));
+        QStringList items;
+        for (QAction* a : find<QWidget>("AdvStringGrid1_Game")->findChild<QMenu*>()->actions())
+            items.append(a->text());
+        QCOMPARE(items, (QStringList{"Add Game", "Edit Game", "Open Image Cover", "Delete Game"}));
+        addRecord("Doom", {"demons"});
+        addRecord("Myst", {"island"});
+        clickTitle("Doom");
+        QCOMPARE(find<QLabel>("AdvSmoothLabel1_Game")->text(), QString("Doom"));
+        QCOMPARE(find<QLabel>("Label14_Game")->text(), QString("Doom"));
+        edit("LabeledEdit1_Game")->setText("PC");
+        run("Edit_Game");
+        QCOMPARE(table().cell(1, rowOf("Doom")), QString("PC"));
+        QVERIFY(fileBytes(path("Games\\Game.dat")).contains("1,1,PC"));
+        run("Delete_Game");
+        QCOMPARE(find<QLabel>("AdvSmoothLabel1_Game")->text(), QString());
+        QCOMPARE(rowOf("Doom"), -1);
     }
 
     void galleryReadsItsFolderOnlyWhenShown() {
