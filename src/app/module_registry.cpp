@@ -5,6 +5,7 @@
 #include "gui/collections/books/book_collection_page.h"
 #include "gui/collections/games/game_manager_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
+#include "gui/collections/music/music_collection_page.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
@@ -35,7 +36,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {10, "Home_Inventory", "Home Inventory", nullptr},
         {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
-        {13, "Music_Collection", "Music Collection", nullptr},
+        {13, "Music_Collection", "Music Collection", gui::createMusicCollectionPage},
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
         {15, "Diary", "Diary", nullptr},
         {16, "Car", "Car", nullptr},

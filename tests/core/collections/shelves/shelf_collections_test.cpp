@@ -2,6 +2,7 @@
 // collection described by its fields and rules, so the same handlers are checked over each.
 #include "collections/books/book_collection.h"
 #include "collections/games/game_collection.h"
+#include "collections/music/music_collection.h"
 #include "storage/comma_text.h"
 #include "storage/file_text.h"
 
@@ -174,6 +175,21 @@ const ShelfCase kShelves[] = {
      "",
      "",
      "0,5\r\n"},
+    {"music",
+     maker<MusicCollection>(),
+     "Music_Collection.csv",
+     // clang-format off
+     {"Artist", "Title", "Ratings", "Format", "Released", "Genre", "Label", "Cover", "", "", "",
+      "", ""},
+     // clang-format on
+     {104, 104, 104, 104, 104, 104, 104},
+     MusicCollection::Title,
+     MusicCollection::Notes,
+     false,
+     "",
+     "",
+     "",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfTest, ::testing::ValuesIn(kShelves),

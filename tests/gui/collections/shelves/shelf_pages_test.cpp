@@ -2,6 +2,8 @@
 // their control names; what only one page has follows in its own tests.
 #include "gui/collections/books/book_collection_page.h"
 #include "gui/collections/games/game_manager_page.h"
+#include "gui/collections/music/music_collection_page.h"
+#include "gui/collections/music/music_picture_strip.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/collection_page/collection_page_kit.h"
 #include "gui/widgets/file_dialogs.h"
@@ -10,6 +12,8 @@
 #include "gui/widgets/record_table_view.h"
 #include "support/page_harness.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -26,8 +30,7 @@ namespace {
 // One page as the table of cases names it.
 struct PageCase {
     std::function<QWidget*(gui::ShellContext&, QWidget*)> create;
-    const char* file;   // its collection file, as the file catalogue names it
-    const char* folder; // that file's folder
+    const char* file; // its collection file, as the file catalogue names it
     const char* table;
     const char* newCommand; // a button or a menu item
     const char* deleteCommand;
@@ -42,28 +45,22 @@ struct PageCase {
 };
 
 const PageCase& pageCase(const QString& name) {
+    // clang-format off
     static const QHash<QString, PageCase> cases = {
-        {"books",
-         {gui::createBookCollectionPage, "Books\\Books1\\Book.dat", "Books/Books1",
-          "StringGrid_Book", "AdvGlowButton79", "AdvGlowButton81", "AdvGlowButton82", "Book_2",
-          "Edit1_book", "Memo101", "AdvMemo4", "Edit58", "Image12345",
-          "Confirmation, You have added a new book to your collection."}},
-        {"games",
-         {gui::createGameManagerPage,
-          "Games\\Game.dat",
-          "Games",
-          "AdvStringGrid1_Game",
-          "Tool_Game_Tab",
-          "Delete_Game",
-          "Open_Image_Cover",
-          "Tool_Game_Add",
-          "Pass12_Game",
-          "Memo2_Game",
-          "Memo1_Game",
-          "LabeledEdit6_Game",
-          "Game_Image1",
-          {}}},
+        {"books", {gui::createBookCollectionPage, "Books\\Books1\\Book.dat", "StringGrid_Book",
+                   "AdvGlowButton79", "AdvGlowButton81", "AdvGlowButton82", "Book_2", "Edit1_book",
+                   "Memo101", "AdvMemo4", "Edit58", "Image12345",
+                   "Confirmation, You have added a new book to your collection."}},
+        {"games", {gui::createGameManagerPage, "Games\\Game.dat", "AdvStringGrid1_Game",
+                   "Tool_Game_Tab", "Delete_Game", "Open_Image_Cover", "Tool_Game_Add",
+                   "Pass12_Game", "Memo2_Game", "Memo1_Game", "LabeledEdit6_Game", "Game_Image1",
+                   {}}},
+        {"music", {gui::createMusicCollectionPage, "Music\\Music1\\Music_Collection.csv",
+                   "StringGrid_Music2", "Add_Music1", "Delete_Music1", "addd1", "addd6",
+                   "LabeledEdit4", "AdvMemo1_MusicAdd", "AdvMemo1_Music", "LabeledEdit6", "Image4",
+                   {}}},
     };
+    // clang-format on
     const auto it = cases.constFind(name);
     if (it == cases.constEnd())
         qFatal("no page case %s", qPrintable(name));
@@ -131,7 +128,7 @@ private:
 
     static void pages() {
         QTest::addColumn<QString>("page");
-        for (const char* name : {"books", "games"})
+        for (const char* name : {"books", "games", "music"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -301,6 +298,74 @@ private Q_SLOTS:
         run("Delete_Game");
         QCOMPARE(find<QLabel>("AdvSmoothLabel1_Game")->text(), QString());
         QCOMPARE(rowOf("Doom"), -1);
+    }
+
+    void musicExportsOpenOnlyAfterASuccessfulWrite_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("csv") << "CSV_Music1"
+                             << "Music\\Music_Collection.CSV"
+                             << "confirmation:You Have Saved Your Music Collection!";
+        QTest::newRow("html") << "Html_Music1"
+                              << "Music_Collection.html"
+                              << "confirmation:Confirmation, You have saved your file as HTML";
+    }
+    void musicExportsOpenOnlyAfterASuccessfulWrite() {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        open("music");
+        addRecord("<b>Kind of Blue</b>", {"a"});
+        messages().clear();
+        m_opened.clear();
+        click(qPrintable(button));
+        QCOMPARE(messages(), QStringList{message});
+        QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path(qPrintable(file)))});
+        const QByteArray written = fileBytes(path(qPrintable(file)));
+        QVERIFY(written.contains("Kind of Blue"));
+        if (file.endsWith(".html"))
+            QVERIFY(written.contains("&lt;b&gt;Kind of Blue&lt;/b&gt;"));
+        // A file that cannot be written is reported and never opened.
+        QFile::remove(path(qPrintable(file)));
+        QVERIFY(QDir().mkpath(path(qPrintable(file))));
+        messages().clear();
+        m_opened.clear();
+        click(qPrintable(button));
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().first().startsWith("error:"));
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void musicThumbnailsShowInTheLargeView() {
+        open("music");
+        QStringList pictures;
+        for (const char* name : {"cover.jpg", "p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"})
+            pictures.append(writePicture(name));
+        run("Add_Music1");
+        edit("LabeledEdit4")->setText("Blue");
+        const char* fields[] = {"LabeledEdit6", "LabeledEdit9", "LabeledEdit10", "LabeledEdit11",
+                                "LabeledEdit12"};
+        for (int i = 0; i < 5; ++i)
+            edit(fields[i])->setText(pictures[i]);
+        click("addd6");
+        QVERIFY(!find<QWidget>("Music_Add_Panel")->isVisibleTo(m_main.get()));
+        QCOMPARE(messages(), QStringList());
+        run("Add_Music1");
+        for (const char* f : fields)
+            edit(f)->clear();
+        clickTitle("Blue");
+        auto* large = find<gui::PictureBox>("Image9");
+        QCOMPARE(large->picturePath(), pictures[0]);
+        QCOMPARE(find<gui::PictureBox>("Image8")->picturePath(), pictures[4]);
+        QTest::mouseClick(find<gui::PictureBox>("Image6"), Qt::LeftButton);
+        QCOMPARE(large->picturePath(), pictures[2]);
+        // The search bar comes with the find dialog and narrows the table.
+        run("Search_Music1");
+        QVERIFY(find<QWidget>("Music_Search_Bar")->isVisibleTo(m_main.get()));
+        addRecord("Green", {"b"});
+        edit("Edit40")->setText("gree");
+        QCOMPARE(find<gui::RecordTableView>("StringGrid_Music2")->model()->rowCount(), 1);
     }
 
     void galleryReadsItsFolderOnlyWhenShown() {
