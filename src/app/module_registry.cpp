@@ -6,6 +6,7 @@
 #include "gui/collections/games/game_manager_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/music/music_collection_page.h"
+#include "gui/collections/recipes/food_recipes_page.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
@@ -40,7 +41,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
         {15, "Diary", "Diary", nullptr},
         {16, "Car", "Car", nullptr},
-        {17, "Food_Recipes", "Food Recipes", nullptr},
+        {17, "Food_Recipes", "Food Recipes", gui::createFoodRecipesPage},
         {18, "vCard_Creator", "vCard Creator", nullptr},
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},

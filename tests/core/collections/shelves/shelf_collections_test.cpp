@@ -3,6 +3,7 @@
 #include "collections/books/book_collection.h"
 #include "collections/games/game_collection.h"
 #include "collections/music/music_collection.h"
+#include "collections/recipes/recipe_collection.h"
 #include "storage/comma_text.h"
 #include "storage/file_text.h"
 
@@ -190,6 +191,18 @@ const ShelfCase kShelves[] = {
      "",
      "",
      ""},
+    {"recipes",
+     maker<RecipeCollection>(),
+     "Food.dat",
+     {"#", "Food Title", "Image", "Recipes"},
+     {50, 300},
+     RecipeCollection::Title,
+     RecipeCollection::RecipeText,
+     false,
+     "Confirmation, You have added your Food info",
+     "Confirmation, You have changed your Food info",
+     "",
+     "0,5\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Collections, ShelfTest, ::testing::ValuesIn(kShelves),

@@ -4,6 +4,7 @@
 #include "gui/collections/games/game_manager_page.h"
 #include "gui/collections/music/music_collection_page.h"
 #include "gui/collections/music/music_picture_strip.h"
+#include "gui/collections/recipes/food_recipes_page.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/collection_page/collection_page_kit.h"
 #include "gui/widgets/file_dialogs.h"
@@ -11,6 +12,7 @@
 #include "gui/widgets/picture_gallery.h"
 #include "gui/widgets/record_table_view.h"
 #include "support/page_harness.h"
+#include "support/pdf_output.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,11 @@ const PageCase& pageCase(const QString& name) {
                    "StringGrid_Music2", "Add_Music1", "Delete_Music1", "addd1", "addd6",
                    "LabeledEdit4", "AdvMemo1_MusicAdd", "AdvMemo1_Music", "LabeledEdit6", "Image4",
                    {}}},
+        {"recipes", {gui::createFoodRecipesPage, "Food\\Food.dat", "AdvStringGrid_Food",
+                     "AdvGlow_FoodAdd", "AdvGlowFoodDelete", "AdvGlowFoodImage_Add",
+                     "AdvGlowButton3Add", "Food_Title", "AdvMemo_Food1", "AdvMemo_Food",
+                     "Food_Image", "AdvOfficeImage_Food",
+                     "Confirmation, You have added your Food info"}},
     };
     // clang-format on
     const auto it = cases.constFind(name);
@@ -128,7 +135,7 @@ private:
 
     static void pages() {
         QTest::addColumn<QString>("page");
-        for (const char* name : {"books", "games", "music"})
+        for (const char* name : {"books", "games", "music", "recipes"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -366,6 +373,44 @@ private Q_SLOTS:
         addRecord("Green", {"b"});
         edit("Edit40")->setText("gree");
         QCOMPARE(find<gui::RecordTableView>("StringGrid_Music2")->model()->rowCount(), 1);
+    }
+
+    void aNewRecipeNeverErasesAStoredPicturePath() {
+        open("recipes");
+        const QString red = writePicture("red.jpg", Qt::red);
+        addRecord("Soup", {"water", "salt, pepper"}, red);
+        QVERIFY(!find<QWidget>("Add_Recipes_Panel")->isVisibleTo(m_main.get()));
+        clickTitle("Soup");
+        QCOMPARE(find<QLabel>("AdvSmoothLabel_Food")->text(), QString("Soup"));
+        run("AdvGlow_FoodAdd");
+        QVERIFY(find<QWidget>("Add_Recipes_Panel")->isVisibleTo(m_main.get()));
+        QCOMPARE(edit("Food_Image")->text(), QString());
+        QCOMPARE(find<QLabel>("AdvSmoothLabel_Food")->text(), QString());
+        QVERIFY(picture()->isShowingPlaceholder());
+        QCOMPARE(table().cell(2, 1), red);
+        // Prepare edit fills the panel from the chosen recipe again.
+        run("AdvGlowFoodEdit");
+        QCOMPARE(edit("Food_Image")->text(), red);
+        QCOMPARE(edit("Food_Title")->text(), QString("Soup"));
+        edit("Food_Title")->setText("Broth");
+        messages().clear();
+        click("AdvGlowButton10Edit");
+        QCOMPARE(messages(),
+                 QStringList{"confirmation:Confirmation, You have changed your Food info"});
+        QCOMPARE(table().rowCells(1), (QStringList{"1", "Broth", red, "water,\"salt, pepper\""}));
+    }
+
+    void theRecipePrintsLineByLine() {
+        open("recipes");
+        addRecord("Soup", {"Boil the water", "Add the salt"});
+        clickTitle("Soup");
+        const QString pdf = m_dir->filePath("recipe.pdf");
+        test::printToPdf(pdf, [this](QPrinter* printer) {
+            qobject_cast<gui::FoodRecipesPage*>(m_page)->printRecipe(printer);
+        });
+        const QString text = test::pdfText(pdf);
+        QVERIFY2(text.indexOf("Boil the water") >= 0, qPrintable(text));
+        QVERIFY(text.indexOf("Boil the water") < text.indexOf("Add the salt"));
     }
 
     void galleryReadsItsFolderOnlyWhenShown() {
