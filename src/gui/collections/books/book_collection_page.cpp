@@ -14,6 +14,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,7 +62,9 @@ QLineEdit* searchRow(QFormLayout* form, const char* label, const char* field, co
     auto* row = new QHBoxLayout;
     row->addWidget(text, 1);
     row->addWidget(go);
-    form->addRow(QLatin1String(label), row);
+    // The long caption stands over its field, so the field keeps the panel's width.
+    form->addRow(new QLabel(QLatin1String(label), parent));
+    form->addRow(row);
     return text;
 }
 
