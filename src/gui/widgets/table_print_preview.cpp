@@ -4,6 +4,7 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 
 namespace norvane::gui {
@@ -29,20 +30,30 @@ QString tableHtml(const storage::RecordTable& table) {
 
 } // namespace
 
-void showTablePrintPreview(const storage::RecordTable& table, QWidget* parent) {
+void printTable(const storage::RecordTable& table, QPrinter* printer) {
+    QTextDocument document;
+    document.setHtml(tableHtml(table));
+    document.print(printer);
+}
+
+void showTablePrintPreview(const storage::RecordTable& table, QWidget* parent,
+                           const PreviewPlacement& placement) {
     if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
         return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Preview"));
-    dialog.setGeometry(100, 100, 800, 600);
-    const QString html = tableHtml(table);
+    QRect frame(placement.at, placement.size);
+    if (placement.centred) {
+        const QWidget* around = parent ? parent->window() : nullptr;
+        const QRect area = around ? around->geometry()
+                                  : (dialog.screen() ? dialog.screen()->availableGeometry()
+                                                     : QRect(QPoint(), placement.size));
+        frame.moveCenter(area.center());
+    }
+    dialog.setGeometry(frame);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&html](QPrinter* target) {
-                         QTextDocument document;
-                         document.setHtml(html);
-                         document.print(target);
-                     });
+                     [&table](QPrinter* target) { printTable(table, target); });
     dialog.exec();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
+
+class QPrinter;
 class QWidget;
 
 namespace norvane::storage {
@@ -8,8 +12,18 @@ class RecordTable;
 
 namespace norvane::gui {
 
-// The print preview of a record table ("Preview", 800 x 600 at 100, 100) with printer set-up.
-// NORVANE_SKIP_DIALOGS=1 leaves it closed (tests).
-void showTablePrintPreview(const storage::RecordTable& table, QWidget* parent);
+// Where the preview window opens: at a place on the screen, or centred on its parent.
+struct PreviewPlacement {
+    QSize size{800, 600};
+    QPoint at{100, 100};
+    bool centred = false;
+};
+
+// The print preview of a record table ("Preview") with printer set-up; it prints the columns the
+// table shows (0-wide columns left out). NORVANE_SKIP_DIALOGS=1 leaves it closed (tests).
+void showTablePrintPreview(const storage::RecordTable& table, QWidget* parent,
+                           const PreviewPlacement& placement = {});
+// What the preview prints, sent straight to a printer (or a PDF file through one).
+void printTable(const storage::RecordTable& table, QPrinter* printer);
 
 } // namespace norvane::gui

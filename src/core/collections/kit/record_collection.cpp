@@ -2,6 +2,7 @@
 
 #include "storage/csv_file.h"
 #include "storage/record_rows.h"
+#include "storage/workbook_export.h"
 
 #include <algorithm>
 
@@ -21,6 +22,9 @@ RecordCollection::RecordCollection(const storage::RecordDescription& description
                                      [](const storage::RecordField& f) { return f.isMemo(); }));
     // The design state the files are read over: cells a file does not name keep these captions.
     m_table.setRowCells(0, description.captions());
+    if (m_rules.columnWidth > 0)
+        for (int c = 0; c < m_table.columnCount(); ++c)
+            m_table.setColumnWidth(c, m_rules.columnWidth);
     if (m_rules.numbered)
         m_table.setCell(0, 0, QStringLiteral("#"));
     applyLayout(m_rules.layout);
@@ -52,6 +56,8 @@ QString RecordCollection::pagerCaption() const {
 void RecordCollection::applyLayout(const QVector<int>& widths) {
     if (!widths.isEmpty())
         storage::applyCompactLayout(m_table, widths);
+    for (int c : m_rules.hiddenColumns)
+        m_table.setColumnWidth(c, 0);
 }
 
 void RecordCollection::writeCaptions(CommandForm form) {
@@ -174,6 +180,20 @@ RecordOutcome RecordCollection::sortRecords(CommandForm form) {
     return out;
 }
 
+RecordOutcome RecordCollection::sortOnColumn(int column) {
+    if (column < 0 || column >= m_table.columnCount())
+        column = 0;
+    m_table.beginBulkChange();
+    m_table.SortOnColumn(column);
+    finishChange(0, CommandForm::Toolbar);
+    m_table.endBulkChange();
+    return saved(m_rules.messages.sorted, -1);
+}
+
+RecordOutcome RecordCollection::saveRecords() {
+    return saved(m_rules.savedMessage, -1);
+}
+
 RecordOutcome RecordCollection::clearRecords() {
     m_table.beginBulkChange();
     m_table.ClearDataRows();
@@ -211,6 +231,12 @@ RecordOutcome RecordCollection::exportHtml(const QString& path,
     if (const IoResult r = storage::ExportHtmlPage(m_table, path, settings); !r)
         return RecordOutcome::failed(r.message);
     return RecordOutcome::confirmed(m_rules.messages.htmlSaved);
+}
+
+RecordOutcome RecordCollection::exportWorkbook(const QString& path) const {
+    if (const IoResult r = storage::ExportWorkbook(m_table, path); !r)
+        return RecordOutcome::failed(r.message);
+    return RecordOutcome::confirmed(m_rules.workbookMessage);
 }
 
 void RecordCollection::search(const QString& text) {

@@ -33,6 +33,11 @@ struct CollectionPageDescription {
     QString displayMemoName;            // empty: the table name + "_Memo"
     bool displayMemoLabels = true;      // each line starts with its field's label
     bool closePanelAfterChange = false; // a successful add or edit closes the panel
+    // The commands' tool bar; pages whose add and edit sit on it leave the names of the
+    // panel's add and edit buttons empty, and have none.
+    QString toolbarName;
+    // Emptied fields get their default text back (a fresh record); off, they are left empty.
+    bool clearRestoresDefaults = true;
 };
 
 } // namespace norvane::gui
