@@ -106,7 +106,7 @@ std::unique_ptr<RecordCollection> loaded(int kind) {
 }
 
 void kinds(benchmark::internal::Benchmark* b) {
-    b->ArgName("music")->Arg(0)->Arg(1);
+    b->ArgName("shelf")->Arg(0)->Arg(1); // 0: books, 1: music
 }
 
 } // namespace
