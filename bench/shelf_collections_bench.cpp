@@ -120,7 +120,8 @@ BENCHMARK(BM_StartUpRead)->Apply(kinds)->Unit(benchmark::kMillisecond)->Iteratio
 // What a row click reads: the row's cells and its memo's lines.
 static void BM_RowLoad(benchmark::State& state) {
     auto c = loaded(int(state.range(0)));
-    const int memo = state.range(0) == 0 ? BookCollection::Synopsis : MusicCollection::Notes;
+    const int memo =
+        state.range(0) == 0 ? int(BookCollection::Synopsis) : int(MusicCollection::Notes);
     int row = 1;
     for (auto _ : state) {
         const QStringList cells = c->table().rowCells(row);
