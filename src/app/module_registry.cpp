@@ -2,8 +2,12 @@
 
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
+#include "gui/collections/books/book_collection_page.h"
+#include "gui/collections/games/game_manager_page.h"
 #include "gui/collections/inventory/home_inventory_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
+#include "gui/collections/music/music_collection_page.h"
+#include "gui/collections/recipes/food_recipes_page.h"
 #include "gui/collections/rental/rental_window.h"
 #include "gui/collections/software/installed_software_window.h"
 #include "gui/collections/software/software_page.h"
@@ -28,7 +32,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
         {4, "Movie_Collection", "Movie Collection", nullptr},
-        {5, "Book_Collection", "Book Collection", nullptr},
+        {5, "Book_Collection", "Book Collection", gui::createBookCollectionPage},
         {6, "Movie_Browser", "Movie Browser", nullptr},
         {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
         {8, "Passwords", "Passwords", gui::createPasswordPage},
@@ -36,15 +40,15 @@ const QVector<ModulePageEntry>& modulePages() {
         {10, "Home_Inventory", "Home Inventory", gui::createHomeInventoryPage},
         {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
-        {13, "Music_Collection", "Music Collection", nullptr},
+        {13, "Music_Collection", "Music Collection", gui::createMusicCollectionPage},
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
         {15, "Diary", "Diary", nullptr},
         {16, "Car", "Car", nullptr},
-        {17, "Food_Recipes", "Food Recipes", nullptr},
+        {17, "Food_Recipes", "Food Recipes", gui::createFoodRecipesPage},
         {18, "vCard_Creator", "vCard Creator", nullptr},
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
-        {21, "Game_Manager", "Game Manager", nullptr},
+        {21, "Game_Manager", "Game Manager", gui::createGameManagerPage},
         {22, "Thumbs", "Thumbs", gui::createThumbsPage},
         {23, "Rename", "Rename", gui::createRenamePage},
         {24, "Album", "Album", nullptr},

@@ -73,6 +73,13 @@ RecordField RecordField::picture(QString filter, QString folder, QString placeho
     });
 }
 
+RecordField RecordField::display(QString labelName) const {
+    return changed(*this, [&](RecordField& f) {
+        f.displayControl = std::move(labelName);
+        f.shows |= InDisplayLabel;
+    });
+}
+
 RecordField RecordField::hidden() const {
     return changed(*this, [](RecordField& f) {
         f.kind = FieldKind::Hidden;

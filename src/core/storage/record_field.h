@@ -26,6 +26,7 @@ enum FieldShow : unsigned {
     InDisplayLabel = 2, // a label of the display area
     InDisplayMemo = 4,  // a line of the display memo
     InPictureBox = 8,   // the picture box shows the file the field names
+    OnPage = 16,        // the control itself sits on the page, outside the panel
 };
 
 // One column of a record table and the control that edits it, written one field a line:
@@ -48,9 +49,10 @@ public:
     QString defaultText; // text of a fresh record (money: its default amount)
     QStringList items;   // choice: the drop-down list
     bool editable = false;
-    QString format;      // date: display format; picture: the dialog's name filter
-    QString startFolder; // picture: the folder the dialog opens in (data-folder relative)
-    QString placeholder; // picture: shown while there is no picture (data-folder relative)
+    QString format;         // date: display format; picture: the dialog's name filter
+    QString startFolder;    // picture: the folder the dialog opens in (data-folder relative)
+    QString placeholder;    // picture: shown while there is no picture (data-folder relative)
+    QString displayControl; // objectName of its display label; empty: control + "_Display"
 
     QString label() const { return labelText.isEmpty() ? caption : labelText; }
     bool showsIn(FieldShow where) const;
@@ -71,6 +73,8 @@ public:
     // Replaces where the field shows; `also` adds places to it.
     RecordField show(unsigned places) const;
     RecordField also(unsigned places) const;
+    // Shows the field in a display label of that object name too.
+    RecordField display(QString labelName) const;
 };
 
 // A record table described as data: its shape and its fields in column order.

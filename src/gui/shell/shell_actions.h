@@ -19,6 +19,9 @@ inline constexpr char StartSlideShowFromMenu[] = "Movie_Collection/startSlideSho
 inline constexpr char StopSlideShow[] = "Movie_Collection/stopSlideShow";
 inline constexpr char ResetBrowser[] = "Movie_Browser/reset";
 inline constexpr char ShowPdfCreator[] = "Movie_Browser/showPdf";
+// Book searches in the browser page (QUrl); until one is registered the desktop opens them.
+inline constexpr char BookCoverSearch[] = "Movie_Browser/bookCoverSearch";
+inline constexpr char BookStoreSearch[] = "Movie_Browser/bookStoreSearch";
 inline constexpr char MoneyExchange[] = "Movie_Browser/moneyExchange";
 inline constexpr char WorldTime[] = "World_Time/show";
 inline constexpr char QuickNotes[] = "Shell/quickNotes"; // QPoint

@@ -26,8 +26,10 @@ void addActions(QMenu* menu, const QVector<PageCommand>& commands, CommandPlace 
 
 } // namespace
 
-QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>& commands) {
-    auto* row = new QHBoxLayout(bar);
+QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>& commands,
+                                        Qt::Orientation direction) {
+    auto* row = new QBoxLayout(
+        direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, bar);
     row->setContentsMargins(0, 0, 0, 0);
     QVector<QToolButton*> buttons;
     for (const PageCommand& c : commands) {
@@ -38,6 +40,8 @@ QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>
         b->setText(c.caption);
         b->setToolTip(c.hint);
         b->setAutoRaise(true);
+        if (direction == Qt::Vertical)
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         QObject::connect(b, &QToolButton::clicked, b, c.run);
         row->addWidget(b);
         buttons.append(b);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <Qt>
 #include <functional>
 
 class QAbstractItemView;
@@ -25,9 +26,10 @@ struct PageCommand {
     bool separatorBefore = false;
 };
 
-// The tool-bar commands as a row of buttons laid out in `bar`, in order; returns the buttons in
-// the same order.
-QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>& commands);
+// The tool-bar commands as a row (or a column) of buttons laid out in `bar`, in order; returns
+// the buttons in the same order.
+QVector<QToolButton*> addCommandButtons(QWidget* bar, const QVector<PageCommand>& commands,
+                                        Qt::Orientation direction = Qt::Horizontal);
 // The drop-down menu commands as a menu owned by `parent`.
 QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget* parent,
                         const QVector<PageCommand>& commands);

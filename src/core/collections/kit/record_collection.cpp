@@ -14,8 +14,7 @@ using storage::RecordOutcome;
 RecordCollection::RecordCollection(const storage::RecordDescription& description, QString file,
                                    CollectionRules rules)
     : m_description(description), m_rules(std::move(rules)), m_table(description.columnCount, 2),
-      m_store(m_table, std::move(file), storage::StoredTable::Format::Grid,
-              m_rules.unreadableWhat) {
+      m_store(m_table, std::move(file), m_rules.format, m_rules.unreadableWhat) {
     m_table.setObjectName(description.tableName);
     m_table.setFixedRows(1);
     m_table.setFixedColumns(description.fixedColumns);
@@ -36,6 +35,10 @@ RecordCollection::RecordCollection(const storage::RecordDescription& description
 
 int RecordCollection::recordCount() const {
     return storage::recordCount(m_table);
+}
+
+int RecordCollection::keyColumn() const {
+    return m_rules.captionColumn >= 0 ? m_rules.captionColumn : m_description.fixedColumns;
 }
 
 QString RecordCollection::countCaption() const {
@@ -69,7 +72,8 @@ void RecordCollection::writeCaptions(CommandForm form) {
 
 IoResult RecordCollection::loadFile(const QString& path) {
     const IoResult result = m_store.load(path);
-    if (m_rules.captionColumn >= 0)
+    // A count caption is the program's; any other caption stays as the file has it.
+    if (m_rules.captionColumn >= 0 && !m_rules.countPrefix.isEmpty())
         m_table.setCell(m_rules.captionColumn, 0, countCaption());
     applyLayout(m_rules.layout);
     return result;
@@ -112,7 +116,7 @@ RecordOutcome RecordCollection::addRecord(const QStringList& values) {
         row = m_table.rowCount() - 1;
     }
     finishChange(sorted ? row : 0, CommandForm::Toolbar);
-    m_table.setCurrentCell(currentColumnAfterChange(), row);
+    m_table.setCurrentCell(keyColumn(), row);
     m_table.endBulkChange();
     m_knownSorted = true;
     return saved(m_rules.messages.added, row);
@@ -131,7 +135,7 @@ RecordOutcome RecordCollection::editRecord(int row, const QStringList& values) {
             m_table.setCell(c, row, values.value(c - m_table.fixedColumns()));
     }
     finishChange(sorted ? std::min(row, placed) : 0, CommandForm::Toolbar);
-    m_table.setCurrentCell(currentColumnAfterChange(), placed);
+    m_table.setCurrentCell(keyColumn(), placed);
     m_table.endBulkChange();
     m_knownSorted = true;
     return saved(m_rules.messages.edited, placed);

@@ -43,6 +43,7 @@ struct CollectionRules {
     int columnWidth = 0;         // width of every column of a new table (0: the table's own)
     QVector<int> hiddenColumns;  // set to 0 wide after every change; other widths stay the user's
     QString unreadableWhat;      // "the list": what a refused save asks to move aside for
+    storage::StoredTable::Format format = storage::StoredTable::Format::Grid;
     CollectionMessages messages;
     QString savedMessage;    // the save command's confirmation
     QString workbookMessage; // the workbook export's confirmation
@@ -60,6 +61,8 @@ public:
     const storage::RecordDescription& description() const { return m_description; }
     const CollectionRules& rules() const { return m_rules; }
     int recordCount() const;
+    // The column a changed record is shown at: the caption column, else the first field.
+    int keyColumn() const;
     QString countCaption() const;
     QString pagerCaption() const;
 
@@ -97,7 +100,6 @@ public:
     void applyLayout(const QVector<int>& widths);
 
 private:
-    int currentColumnAfterChange() const { return std::max(0, m_rules.captionColumn); }
     bool sortedKnown() const;
     bool isRecordRow(int row) const;
     // Numbers, captions and layout after a change from `changedFrom` down.

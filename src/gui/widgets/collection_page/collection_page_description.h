@@ -19,7 +19,7 @@ struct CollectionPageDescription {
     QString panelTitle; // its title line and window title
     QString addName;    // the panel's add button: object name and caption
     QString addCaption;
-    QString editName; // the panel's edit button
+    QString editName; // the panel's edit button (none when empty)
     QString editCaption;
     QString closeName;     // the panel's close button (slide-out and floating panels)
     QString focusControl;  // the field that takes the focus when the panel opens
@@ -30,6 +30,9 @@ struct CollectionPageDescription {
     QString menuName;
     QString changeAction; // shell action run after the list or the fields change (may be empty)
     int panelWidth = 360;
+    QString displayMemoName;            // empty: the table name + "_Memo"
+    bool displayMemoLabels = true;      // each line starts with its field's label
+    bool closePanelAfterChange = false; // a successful add or edit closes the panel
     // The commands' tool bar; pages whose add and edit sit on it leave the names of the
     // panel's add and edit buttons empty, and have none.
     QString toolbarName;

@@ -16,6 +16,7 @@
 
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,9 @@ CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
                                      const QVector<PageCommand>& commands)
     : QObject(page), m_page(page), m_shell(shell), m_collection(collection),
       m_description(std::move(description)) {
-    m_page->setObjectName(m_description.pageName);
+    // A page with sub-pages hands the kit one of them, already named.
+    if (m_page->objectName().isEmpty())
+        m_page->setObjectName(m_description.pageName);
     auto* toolbar = new QWidget(page);
     toolbar->setObjectName(m_description.toolbarName);
     m_toolButtons = addCommandButtons(toolbar, commands);
@@ -88,19 +91,36 @@ QWidget* CollectionPageKit::buildSideColumn() {
 
 void CollectionPageKit::buildDisplay(QVBoxLayout* column) {
     const storage::RecordDescription& d = m_collection.description();
-    for (const storage::RecordField* f : d.fieldsIn(storage::InDisplayLabel)) {
-        auto* label = new QLabel(column->parentWidget());
-        label->setObjectName(f->control + QStringLiteral("_Display"));
-        label->setWordWrap(true);
-        label->setAccessibleName(f->label());
-        column->addWidget(label);
-        m_displayLabels.insert(f->column, label);
+    QWidget* parent = column->parentWidget();
+    const auto labels = d.fieldsIn(storage::InDisplayLabel);
+    if (!labels.isEmpty()) {
+        auto* form = new QFormLayout;
+        for (const storage::RecordField* f : labels) {
+            auto* label = new QLabel(parent);
+            label->setObjectName(f->displayControl.isEmpty()
+                                     ? f->control + QStringLiteral("_Display")
+                                     : f->displayControl);
+            label->setWordWrap(true);
+            label->setAccessibleName(f->label());
+            form->addRow(f->label(), label);
+            m_displayLabels.insert(f->column, label);
+        }
+        column->addLayout(form);
     }
     if (!d.fieldsIn(storage::InDisplayMemo).isEmpty()) {
-        m_displayMemo = new QPlainTextEdit(column->parentWidget());
-        m_displayMemo->setObjectName(d.tableName + QStringLiteral("_Memo"));
+        m_displayMemo = new QPlainTextEdit(parent);
+        m_displayMemo->setObjectName(m_description.displayMemoName.isEmpty()
+                                         ? d.tableName + QStringLiteral("_Memo")
+                                         : m_description.displayMemoName);
         m_displayMemo->setReadOnly(true);
         column->addWidget(m_displayMemo, 1);
+    }
+    // Fields kept on the page itself (a notes memo) leave the panel for the side column.
+    for (const storage::RecordField* f : d.fieldsIn(storage::OnPage)) {
+        QWidget* control = fields()->control(f->control);
+        control->setParent(parent);
+        control->show();
+        column->addWidget(control, 1);
     }
 }
 
@@ -165,16 +185,24 @@ QString CollectionPageKit::dataPath(const QString& relative) const {
 void CollectionPageKit::showField(int column, const QString& text) {
     if (QLabel* label = m_displayLabels.value(column))
         label->setText(text);
-    if (!m_displayMemo || !m_collection.description().fieldForColumn(column))
-        return;
+    if (m_displayMemo && m_collection.description().fieldForColumn(column))
+        showDisplayMemo();
+}
+
+void CollectionPageKit::showDisplayMemo() {
     QStringList lines;
     for (const storage::RecordField* f :
          m_collection.description().fieldsIn(storage::InDisplayMemo)) {
-        QString value = fields()->fieldText(f->column);
+        // A memo shows as its lines, whatever form the table keeps them in.
+        auto* memo = qobject_cast<QPlainTextEdit*>(fields()->control(f->control));
+        QString value = memo ? memo->toPlainText() : fields()->fieldText(f->column);
         value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        lines.append(f->label() + QLatin1Char(' ') + value);
+        lines.append(m_description.displayMemoLabels ? f->label() + QLatin1Char(' ') + value
+                                                     : value);
     }
-    m_displayMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (m_displayMemo->toPlainText() != text)
+        m_displayMemo->setPlainText(text);
 }
 
 void CollectionPageKit::runChangeAction() {
@@ -203,12 +231,14 @@ void CollectionPageKit::clearPanel() {
         m_picture->showPlaceholder();
 }
 
-void CollectionPageKit::afterListChange(int row) {
+void CollectionPageKit::afterListChange(const RecordOutcome& out) {
     runChangeAction();
-    if (row >= 0) {
-        m_collection.table().setCurrentCell(std::max(0, m_collection.rules().captionColumn), row);
+    if (out.row >= 0) {
+        m_collection.table().setCurrentCell(m_collection.keyColumn(), out.row);
         m_view->scrollTo(m_view->currentIndex());
     }
+    if (out.ok() && m_description.closePanelAfterChange)
+        m_panel->slideIn();
 }
 
 void CollectionPageKit::newRecord() {
@@ -228,12 +258,27 @@ void CollectionPageKit::clearFields() {
 void CollectionPageKit::loadPicture(const QString& dialogTitle) {
     if (!m_pictureField)
         return;
-    const QString path = askOpenFileName(m_page, dialogTitle, dataPath(m_pictureField->startFolder),
-                                         m_pictureField->format);
-    if (path.isEmpty())
-        return;
-    fields()->setText(m_pictureField->control, path);
-    m_picture->showPicture(path);
+    const QString path = pickPicture(m_pictureField->column, dialogTitle);
+    if (!path.isEmpty())
+        m_picture->showPicture(path);
+}
+
+QString CollectionPageKit::pickPicture(int column, const QString& dialogTitle) {
+    const storage::RecordField* f = m_collection.description().fieldForColumn(column);
+    if (!f)
+        return {};
+    const QString path = askOpenFileName(m_page, dialogTitle, dataPath(f->startFolder), f->format);
+    if (!path.isEmpty())
+        fields()->setFieldText(column, path);
+    return path;
+}
+
+void CollectionPageKit::editCurrent() {
+    const storage::RecordTable& table = m_collection.table();
+    const int row = table.currentRow();
+    if (row >= table.fixedRows() && row < table.rowCount())
+        fields()->loadRow(table, row);
+    m_panel->slideOut();
 }
 
 void CollectionPageKit::loadRow(int column, int row) {
@@ -259,14 +304,14 @@ void CollectionPageKit::loadRow(int column, int row) {
 
 void CollectionPageKit::addRecord() {
     const RecordOutcome out = m_collection.addRecord(fields()->values());
-    afterListChange(out.row);
+    afterListChange(out);
     showOutcome(out);
 }
 
 void CollectionPageKit::editRecord() {
     const RecordOutcome out =
         m_collection.editRecord(m_collection.table().currentRow(), fields()->values());
-    afterListChange(out.row);
+    afterListChange(out);
     showOutcome(out);
 }
 

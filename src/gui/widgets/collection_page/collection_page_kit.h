@@ -62,6 +62,11 @@ public:
     void openPanel();
     void clearFields();
     void loadPicture(const QString& dialogTitle);
+    // Asks for a picture for a picture field; the chosen path goes into the field and is
+    // returned, a cancelled dialog changes nothing and returns empty.
+    QString pickPicture(int column, const QString& dialogTitle);
+    // Copies the current record into the panel again and opens it.
+    void editCurrent();
     void addRecord();
     void editRecord();
     void deleteRecord(collections::CommandForm form);
@@ -99,7 +104,8 @@ private:
     void layOut(QWidget* toolbar, QWidget* side);
     void showField(int column, const QString& text);
     void clearPanel();
-    void afterListChange(int row);
+    void afterListChange(const storage::RecordOutcome& out);
+    void showDisplayMemo();
     void runChangeAction();
     void showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path);
     QString dataPath(const QString& relative) const;

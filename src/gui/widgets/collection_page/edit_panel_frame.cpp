@@ -54,6 +54,29 @@ EditPanelFrame::EditPanelFrame(const storage::RecordDescription& fields,
     layout->addLayout(buildButtons(page));
     if (m_style != PanelStyle::Fixed)
         hide();
+    // A floating panel lies outside every layout: it takes its width and the height its
+    // fields ask for.
+    if (m_style == PanelStyle::Floating) {
+        resize(m_width, layout->sizeHint().height() + m_fields->sizeHint().height());
+        m_wantedHeight = height();
+        if (parent)
+            parent->installEventFilter(this);
+    }
+}
+
+void EditPanelFrame::keepInsideParent() {
+    // A page smaller than the panel gets a shorter panel that scrolls its fields.
+    if (m_style != PanelStyle::Floating || !parentWidget())
+        return;
+    const QSize room = parentWidget()->size();
+    resize(qMin(width(), room.width()), qMin(m_wantedHeight, room.height()));
+    move(qBound(0, x(), qMax(0, room.width() - width())),
+         qBound(0, y(), qMax(0, room.height() - height())));
+}
+
+void EditPanelFrame::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    keepInsideParent();
 }
 
 QHBoxLayout* EditPanelFrame::buildButtons(const CollectionPageDescription& page) {
@@ -99,6 +122,11 @@ void EditPanelFrame::slideIn() {
 }
 
 bool EditPanelFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize && isVisible())
+            keepInsideParent();
+        return false;
+    }
     // A floating panel follows the mouse held on its title, kept inside the page.
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress) {

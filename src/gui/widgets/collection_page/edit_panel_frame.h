@@ -32,9 +32,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QHBoxLayout* buildButtons(const CollectionPageDescription& page);
+    void keepInsideParent();
 
     CollectionEditPanel* m_fields = nullptr;
     QToolButton* m_add = nullptr;
@@ -43,6 +45,7 @@ private:
     int m_width;
     QString m_focusControl;
     QPoint m_dragOffset;
+    int m_wantedHeight = 0;
 };
 
 } // namespace norvane::gui
