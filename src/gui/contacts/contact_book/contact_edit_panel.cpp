@@ -28,9 +28,13 @@ ContactEditPanel::ContactEditPanel(QWidget* parent)
                 return ContactFields::pageOf(f.column) == pageName;
             }));
         m_panels.append(panel);
+        // Ninety-three fields: rows kept close so a page shows as many as it can.
+        panel->form()->setVerticalSpacing(3);
+        panel->form()->setContentsMargins(4, 2, 4, 2);
         auto* page = new QWidget;
         page->setObjectName(pageName);
         auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(2, 2, 2, 2);
         auto* scroll = new QScrollArea(page);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -44,7 +48,7 @@ ContactEditPanel::ContactEditPanel(QWidget* parent)
             m_picture->setToolTip(QStringLiteral("Click here to add contact image"));
             m_picture->setCursor(Qt::PointingHandCursor);
             m_picture->installEventFilter(this);
-            m_picture->setFixedHeight(120);
+            m_picture->setFixedHeight(72);
             pageLayout->insertWidget(0, m_picture);
         }
         if (pageName == ContactFields::pageNames().last()) {
@@ -80,6 +84,7 @@ ContactEditPanel::ContactEditPanel(QWidget* parent)
     countryEdit->clear();
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_pages, 1);
 }
 
@@ -113,6 +118,10 @@ void ContactEditPanel::loadRow(const storage::RecordTable& table, int row) {
 void ContactEditPanel::clearFields() {
     for (CollectionEditPanel* p : m_panels)
         p->clearFields();
+}
+
+void ContactEditPanel::setCornerWidget(QWidget* widget) {
+    m_pages->setCornerWidget(widget, Qt::TopRightCorner);
 }
 
 void ContactEditPanel::showPicture(const QString& path) {

@@ -33,6 +33,9 @@ public:
     // Empties every field; the country drop-down keeps its items.
     void clearFields();
 
+    // A widget in the corner beside the page tabs.
+    void setCornerWidget(QWidget* widget);
+
     // Shows a picture in `Image10`, which keeps its hint rather than the file's name.
     void showPicture(const QString& path);
 
