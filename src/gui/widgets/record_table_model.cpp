@@ -94,6 +94,11 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
         if (index.column() < m_table->fixedColumns())
             return QApplication::palette().button();
         return {};
+    case Qt::ForegroundRole:
+        // The header's text colour goes with the header's background.
+        if (index.column() < m_table->fixedColumns())
+            return QApplication::palette().buttonText();
+        return {};
     default:
         return {};
     }
