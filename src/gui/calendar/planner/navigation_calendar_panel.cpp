@@ -1,5 +1,7 @@
 #include "gui/calendar/planner/navigation_calendar_panel.h"
 
+#include "gui/calendar/planner/readable_colour.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +18,7 @@ NavigationCalendar::NavigationCalendar(QWidget* parent) : QCalendarWidget(parent
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // One-letter day names keep all seven columns inside the narrow navigation bar.
     setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    keepWeekendsReadable(this);
     setToday(QDate::currentDate());
 }
 

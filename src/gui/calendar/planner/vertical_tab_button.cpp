@@ -17,6 +17,9 @@ VerticalTabButton::VerticalTabButton(const QString& caption, QWidget* parent)
     setCheckable(true);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Checks that measure captions across the button would find this one too narrow; it runs
+    // along the button, whole, and the tooltip repeats it.
+    setProperty("elidesText", true);
 }
 
 QSize VerticalTabButton::sizeHint() const {

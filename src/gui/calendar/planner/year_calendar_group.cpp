@@ -1,5 +1,7 @@
 #include "gui/calendar/planner/year_calendar_group.h"
 
+#include "gui/calendar/planner/readable_colour.h"
+
 #include <QBoxLayout>
 #include <QCalendarWidget>
 
@@ -19,6 +21,7 @@ YearCalendarGroup::YearCalendarGroup(const QString& objectName, Qt::Orientation 
     for (QCalendarWidget* c : {m_left, m_right}) {
         c->setGridVisible(true);
         c->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        keepWeekendsReadable(c);
         layout->addWidget(c);
         connect(c, &QCalendarWidget::clicked, this, [this](const QDate& d) {
             if (m_syncing)

@@ -1,6 +1,6 @@
 #include "gui/calendar/reminders/html_syntax_highlighter.h"
 
-#include "gui/shell/form_styles.h"
+#include "gui/calendar/planner/readable_colour.h"
 
 #include <QRegularExpression>
 
@@ -9,19 +9,6 @@ namespace norvane::gui {
 namespace {
 enum BlockState { Normal = 0, InComment = 1 };
 
-constexpr double kMinimumContrast = 4.5;
-
-// The colour for `background`: the dark one on light backgrounds, the light one on dark ones,
-// moved further from the background should a style's colour still be too close.
-QColor readableOn(const QColor& background, const QColor& onLight, const QColor& onDark) {
-    const bool dark = contrastRatio(background, Qt::black) < contrastRatio(background, Qt::white);
-    QColor colour = dark ? onDark : onLight;
-    for (int step = 0; step < 20 && contrastRatio(colour, background) < kMinimumContrast; ++step)
-        colour = dark ? colour.lighter(115) : colour.darker(115);
-    if (contrastRatio(colour, background) < kMinimumContrast)
-        colour = dark ? QColor(Qt::white) : QColor(Qt::black);
-    return colour;
-}
 } // namespace
 
 HtmlSyntaxHighlighter::HtmlSyntaxHighlighter(QTextDocument* document)
@@ -32,11 +19,11 @@ HtmlSyntaxHighlighter::HtmlSyntaxHighlighter(QTextDocument* document)
 }
 
 void HtmlSyntaxHighlighter::setBackground(const QColor& background) {
-    m_tag.setForeground(readableOn(background, QColor(0, 0, 160), QColor(130, 180, 255)));
-    m_attribute.setForeground(readableOn(background, QColor(160, 0, 0), QColor(255, 150, 140)));
-    m_value.setForeground(readableOn(background, QColor(0, 110, 0), QColor(130, 220, 130)));
-    m_entity.setForeground(readableOn(background, QColor(128, 0, 128), QColor(225, 160, 255)));
-    m_comment.setForeground(readableOn(background, QColor(105, 105, 105), QColor(175, 175, 175)));
+    m_tag.setForeground(readableOn({background}, QColor(0, 0, 160), QColor(130, 180, 255)));
+    m_attribute.setForeground(readableOn({background}, QColor(160, 0, 0), QColor(255, 150, 140)));
+    m_value.setForeground(readableOn({background}, QColor(0, 110, 0), QColor(130, 220, 130)));
+    m_entity.setForeground(readableOn({background}, QColor(128, 0, 128), QColor(225, 160, 255)));
+    m_comment.setForeground(readableOn({background}, QColor(105, 105, 105), QColor(175, 175, 175)));
     rehighlight();
 }
 

@@ -110,6 +110,12 @@ void ContactCardPanel::showCard(const QString& title, const QStringList& labels,
     adjustSize();
 }
 
+void ContactCardPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    // Outside any layout: it takes its natural size itself whenever it comes up.
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
 void ContactCardPanel::placeOver(const QRect& area) {
     // At its natural size, so its lines never squeeze, in the top right corner of the area.
     const QSize size = sizeHint().expandedTo(minimumSizeHint());

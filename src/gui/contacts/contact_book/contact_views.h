@@ -43,6 +43,9 @@ public:
     // Lays the card over `area` (in the parent's coordinates) and raises it.
     void placeOver(const QRect& area);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* m_title = nullptr;
     QVector<QLabel*> m_labels;

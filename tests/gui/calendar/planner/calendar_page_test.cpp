@@ -8,6 +8,7 @@
 #include "gui/calendar/planner/planner_side_panel.h"
 #include "gui/calendar/planner/year_calendar_group.h"
 #include "gui/shell/basic_shell_context.h"
+#include "gui/shell/form_styles.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/message_boxes.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void headersTakeTheLongestFormThatFits_data();
     void headersTakeTheLongestFormThatFits();
     void viewsFitTheModuleArea_data();
+    void weekendsReadableInEveryStyle_data();
+    void weekendsReadableInEveryStyle();
     void viewsFitTheModuleArea();
 
 private:
@@ -664,6 +667,30 @@ void CalendarPageTest::viewsFitTheModuleArea() {
                                              m_page->monthView()->width() / 7 - 2),
                  QStringLiteral("Wednesday"));
     }
+}
+
+void CalendarPageTest::weekendsReadableInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    for (const gui::FormStyleColours& style : gui::formStyles())
+        QTest::addRow("%s", style.name) << QString::fromLatin1(style.name);
+}
+
+void CalendarPageTest::weekendsReadableInEveryStyle() {
+    QFETCH(QString, style);
+    gui::applyFormStyle(m_page, style);
+    gui::applyFormStyle(m_page->navigationPanel(), style);
+    const QPalette palette = gui::formStylePalette(style);
+    const QList<QCalendarWidget*> calendars = {
+        m_page->navigationPanel()->calendar(), m_page->yearView()->leftCalendar(),
+        m_page->yearView()->rightCalendar(), m_page->sidePanel()->yearCalendar()->leftCalendar()};
+    for (QCalendarWidget* calendar : calendars)
+        for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+            const QColor text = calendar->weekdayTextFormat(day).foreground().color();
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+                QVERIFY2(gui::contrastRatio(text, palette.color(role)) >= 4.5,
+                         qPrintable(calendar->objectName() + QLatin1Char(' ') + text.name() +
+                                    QStringLiteral(" on ") + palette.color(role).name()));
+        }
 }
 
 QTEST_MAIN(CalendarPageTest)
