@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -236,6 +237,8 @@ private Q_SLOTS:
         auto* view = find<gui::RecordTableView>("StringGrid12");
         QVERIFY2(view->viewport()->width() >= 350, qPrintable(QString::number(view->width())));
         auto* pages = find<QTabWidget>("AdvOfficePager1_Cobtact_Add");
+        for (int i = 0; i < pages->count(); ++i)
+            QVERIFY(pages->tabBar()->rect().contains(pages->tabBar()->tabRect(i)));
         pages->setCurrentIndex(2);
         QWidget* page = pages->currentWidget();
         int shown = 0;
