@@ -188,7 +188,7 @@ void ContactBookPage::showThisPage() {
 
 bool ContactBookPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_toolPanel && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        m_right->setVisible(event->type() == QEvent::Hide);
+        m_right->setVisible(!m_toolPanel->isVisibleTo(this));
     if (watched == m_view && event->type() == QEvent::Resize && m_card->isVisible())
         m_card->placeOver(m_view->geometry().translated(m_splitter->pos()));
     return QWidget::eventFilter(watched, event);
