@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace norvane::gui {
 
@@ -33,20 +36,71 @@ QString fromStored(const RecordField& field, QString text) {
 } // namespace
 
 CollectionEditPanel::CollectionEditPanel(storage::RecordDescription description, QWidget* parent)
+    : CollectionEditPanel(std::move(description), {}, parent) {}
+
+CollectionEditPanel::CollectionEditPanel(storage::RecordDescription description,
+                                         const QStringList& pageNames, QWidget* parent)
     : QWidget(parent), m_description(std::move(description)) {
-    m_form = new QFormLayout(this);
-    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    if (pageNames.isEmpty()) {
+        m_forms.append(new QFormLayout(this));
+    } else {
+        m_pages = new QTabWidget(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_pages);
+        for (const QString& name : pageNames)
+            addPage(name);
+    }
+    for (QFormLayout* form : m_forms)
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (const RecordField& field : m_description.fields) {
         QWidget* control = makeControl(field);
         control->setObjectName(field.control);
         control->setAccessibleName(field.label().isEmpty() ? field.control : field.label());
         m_controls.insert(field.column, control);
         if (field.showsIn(storage::OnPanel))
-            m_form->addRow(field.label(), control);
+            formOf(field)->addRow(field.label(), control);
         else
             control->hide();
         setFieldText(field.column, field.defaultText);
     }
+}
+
+void CollectionEditPanel::addPage(const QString& name) {
+    auto* page = new QWidget(m_pages);
+    page->setObjectName(name);
+    auto* fields = new QWidget;
+    m_forms.append(new QFormLayout(fields));
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(fields);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(scroll, 1);
+    m_pages->addTab(page, name);
+}
+
+QWidget* CollectionEditPanel::page(int index) const {
+    return m_pages ? m_pages->widget(index)
+                   : (index == 0 ? const_cast<CollectionEditPanel*>(this) : nullptr);
+}
+
+QFormLayout* CollectionEditPanel::formOf(const RecordField& field) const {
+    // Fields without a page, or naming one the panel lacks, go on the first.
+    const int index = field.page - 1;
+    return m_forms.value(index >= 0 && index < m_forms.size() ? index : 0);
+}
+
+QFormLayout* CollectionEditPanel::formHolding(QWidget* control, int* row) const {
+    *row = -1;
+    QFormLayout::ItemRole role;
+    for (QFormLayout* form : m_forms) {
+        form->getWidgetPosition(control, row, &role);
+        if (*row >= 0)
+            return form;
+    }
+    return form();
 }
 
 QWidget* CollectionEditPanel::makeControl(const RecordField& field) {
@@ -168,23 +222,15 @@ void CollectionEditPanel::clearFields(const QStringList& keep, bool restoreDefau
     }
 }
 
-int CollectionEditPanel::formRowOf(const QString& controlName) const {
-    QWidget* w = control(controlName);
-    if (!w)
-        return -1;
-    int row = -1;
-    QFormLayout::ItemRole role;
-    m_form->getWidgetPosition(w, &row, &role);
-    return row;
-}
-
 void CollectionEditPanel::insertAfter(const QString& controlName, const QString& label,
                                       QWidget* widget) {
-    const int row = formRowOf(controlName);
+    int row = -1;
+    QWidget* w = control(controlName);
+    QFormLayout* form = w ? formHolding(w, &row) : this->form();
     if (row < 0)
-        m_form->addRow(label, widget);
+        form->addRow(label, widget);
     else
-        m_form->insertRow(row + 1, label, widget);
+        form->insertRow(row + 1, label, widget);
 }
 
 } // namespace norvane::gui

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFormLayout;
+class QTabWidget;
 
 namespace norvane::storage {
 class RecordTable;
@@ -15,14 +16,24 @@ namespace norvane::gui {
 
 // The edit panel of a record page, built from the field description: one labelled control per
 // field of the kind the field names (line, memo, drop-down, date; hidden fields kept but not
-// shown), rows copied in and out as the table keeps them.
+// shown), rows copied in and out as the table keeps them. A panel with many fields puts them on
+// tab pages, each scrolling on its own: a field's `page` (1 for the first) picks its tab.
 class CollectionEditPanel : public QWidget {
     Q_OBJECT
 public:
     explicit CollectionEditPanel(storage::RecordDescription description, QWidget* parent = nullptr);
+    // With `pageNames`, one tab per name, in that order.
+    CollectionEditPanel(storage::RecordDescription description, const QStringList& pageNames,
+                        QWidget* parent = nullptr);
 
     const storage::RecordDescription& description() const { return m_description; }
-    QFormLayout* form() const { return m_form; }
+    // The form of the first page (the only one of a panel without pages).
+    QFormLayout* form() const { return m_forms.value(0); }
+    QFormLayout* form(int page) const { return m_forms.value(page); }
+    // The tabs of a panel with pages (null without), and one page: a vertical layout holding
+    // the page's scrolling form, where a page can put more of its own.
+    QTabWidget* pages() const { return m_pages; }
+    QWidget* page(int index) const;
     // The control of a field by its object name (QLineEdit, QPlainTextEdit, QComboBox or
     // QDateEdit), or null.
     QWidget* control(const QString& controlName) const;
@@ -54,10 +65,13 @@ Q_SIGNALS:
 
 private:
     QWidget* makeControl(const storage::RecordField& field);
-    int formRowOf(const QString& controlName) const;
+    void addPage(const QString& name);
+    QFormLayout* formOf(const storage::RecordField& field) const;
+    QFormLayout* formHolding(QWidget* control, int* row) const;
 
     storage::RecordDescription m_description;
-    QFormLayout* m_form = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QVector<QFormLayout*> m_forms;
     QHash<int, QWidget*> m_controls; // by column
 };
 

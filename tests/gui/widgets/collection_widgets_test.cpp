@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -77,6 +78,49 @@ private Q_SLOTS:
         panel.storeRow(table, 2);
         QCOMPARE(table.rowCells(2), (QStringList{"2", "Dune Messiah", "Paper",
                                                  "line one\r\nline two", "/c/dune.jpg"}));
+    }
+
+    // Fields name their page; a field without one, or naming a page the panel lacks, goes on the
+    // first. Rows copy in and out across the pages as on a panel without pages.
+    void editPanelPutsFieldsOnTheirPages_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("page");
+        QTest::addRow("first page") << "EditTitle" << 0;
+        QTest::addRow("second page") << "EditKind" << 1;
+        QTest::addRow("memo on the third") << "EditNotes" << 2;
+        QTest::addRow("no page given") << "EditYear" << 0;
+        QTest::addRow("page beyond the last") << "EditShelf" << 0;
+    }
+
+    void editPanelPutsFieldsOnTheirPages() {
+        QFETCH(QString, control);
+        QFETCH(int, page);
+        RecordDescription paged = {
+            "StringGridX",
+            7,
+            1,
+            {F(1, "Title:", "EditTitle").on(1), F(2, "Kind:", "EditKind").on(2),
+             F(3, "Notes:", "EditNotes").memo().on(3), F(4, "Cover:", "EditCover").hidden().on(2),
+             F(5, "Year:", "EditYear"), F(6, "Shelf:", "EditShelf").on(9)}};
+        gui::CollectionEditPanel panel(paged, {"One", "Two", "Three"});
+        QVERIFY(panel.pages());
+        QCOMPARE(panel.pages()->count(), 3);
+        QCOMPARE(panel.pages()->tabText(1), QString("Two"));
+        QCOMPARE(panel.page(2)->objectName(), QString("Three"));
+        QVERIFY(panel.page(page)->isAncestorOf(panel.control(control)));
+        QVERIFY(panel.control("EditCover")->isHidden());
+        QCOMPARE(panel.form(0)->rowCount() + panel.form(1)->rowCount() + panel.form(2)->rowCount(),
+                 5);
+        panel.setValues({"Dune", "Paper", "a\r\nb", "/c.jpg", "1965", "B2"});
+        QCOMPARE(panel.values(), (QStringList{"Dune", "Paper", "a\r\nb", "/c.jpg", "1965", "B2"}));
+        // A picker put after a field lands on that field's page.
+        auto* picker = new QToolButton;
+        panel.insertAfter("EditKind", "Pick:", picker);
+        QVERIFY(panel.page(1)->isAncestorOf(picker));
+        // Without pages there are none to ask for.
+        gui::CollectionEditPanel flat(bookLike());
+        QVERIFY(!flat.pages());
+        QCOMPARE(flat.page(0), &flat);
     }
 
     void editPanelClearsButKeepsNamedFields() {

@@ -157,7 +157,7 @@ void CalendarPage::buildViews() {
     m_views->setObjectName(QStringLiteral("AdvPageControl2"));
     m_planner = new DayWeekPlanner(this);
     m_month = new MonthView(this);
-    m_year = new YearCalendarGroup(QStringLiteral("PlannerCalendarGroup1"), this);
+    m_year = new YearCalendarGroup(QStringLiteral("PlannerCalendarGroup1"), Qt::Horizontal, this);
     m_weekHost = new QWidget(this);
     m_weekHost->setObjectName(QStringLiteral("WeekAppointmentsHost"));
     new QVBoxLayout(m_weekHost);

@@ -91,6 +91,9 @@ public:
     void cancelInplaceEdit();
 
     // Drag and drop with the to-do lists.
+    // A day's column header in the longest form that fits `width`: "ddd,mmm,dd,yyyy", then
+    // without the year, then "ddd dd", then the day number.
+    static QString headerText(const QDate& day, const QFontMetrics& metrics, int width);
     static QString todoMimeType();
     static QString appointmentMimeType();
     QMimeData* mimeDataFor(const QString& key) const;

@@ -1,8 +1,10 @@
 // Painting of the day/week planner, on screen and for printing.
 #include "calendar/planner/week_html_export.h"
 #include "gui/calendar/planner/day_week_planner.h"
+#include "gui/calendar/planner/fitting_text.h"
 #include "gui/calendar/planner/wall_clock_spans.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -213,7 +215,15 @@ void DayWeekPlanner::paintTimeLine(QPainter& p, const Geometry& g, const QDateTi
     }
 }
 
-// Headers "ddd,mmm,dd,yyyy".
+QString DayWeekPlanner::headerText(const QDate& day, const QFontMetrics& metrics, int width) {
+    const QLocale english(QLocale::English);
+    return firstFitting(
+        {calendar::plannerDayHeader(day), english.toString(day, QStringLiteral("ddd,MMM,dd")),
+         english.toString(day, QStringLiteral("ddd dd")), QString::number(day.day())},
+        metrics, width);
+}
+
+// Headers "ddd,mmm,dd,yyyy", shorter where the columns are narrow.
 void DayWeekPlanner::paintHeaders(QPainter& p, const Geometry& g, const QDate& today) const {
     const int w = columnWidth(g);
     p.fillRect(QRect(0, 0, g.size.width(), kHeaderHeight), QColor(208, 222, 242));
@@ -228,9 +238,7 @@ void DayWeekPlanner::paintHeaders(QPainter& p, const Geometry& g, const QDate& t
         QFont f = p.font();
         f.setBold(true);
         p.setFont(f);
-        p.drawText(
-            h, Qt::AlignCenter,
-            p.fontMetrics().elidedText(calendar::plannerDayHeader(day), Qt::ElideRight, w - 4));
+        p.drawText(h, Qt::AlignCenter, headerText(day, p.fontMetrics(), w - 4));
         p.setFont(QFont());
     }
 }

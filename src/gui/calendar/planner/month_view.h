@@ -26,6 +26,9 @@ class MonthView : public QWidget, private PlannerKeys {
 public:
     static const QStringList& monthNames(); // "Jannuary", "February", ...
     static const QStringList& dayNames();   // "Monday" ... "Sunday"
+    // Day name `index` (0 for Monday) as the column header shows it in `width`: the whole name,
+    // else its first three letters, else its first letter.
+    static QString dayNameText(int index, const QFontMetrics& metrics, int width);
 
     explicit MonthView(QWidget* parent = nullptr);
 

@@ -1,4 +1,5 @@
 // Painting of the month planner, on screen and for printing.
+#include "gui/calendar/planner/fitting_text.h"
 #include "gui/calendar/planner/month_view.h"
 
 #include <QPainter>
@@ -29,6 +30,11 @@ void MonthView::paintMonth(QPainter& p, const QSize& size, bool printing) const 
     p.setBrush(Qt::NoBrush);
 }
 
+QString MonthView::dayNameText(int index, const QFontMetrics& metrics, int width) {
+    const QString name = dayNames().value(index);
+    return firstFitting({name, name.left(3), name.left(1)}, metrics, width);
+}
+
 // The title and the day names.
 void MonthView::paintTitle(QPainter& p, const QSize& size) const {
     p.fillRect(QRect(0, 0, size.width(), kHeaderHeight), QColor(208, 222, 242));
@@ -44,9 +50,8 @@ void MonthView::paintTitle(QPainter& p, const QSize& size) const {
     for (int c = 0; c < 7; ++c) {
         const QRect r(grid.left() + grid.width() * c / 7, kHeaderHeight, grid.width() / 7,
                       kDayNamesHeight);
-        const QString name = dayNames().at((m_firstWeekday - 1 + c) % 7);
         p.drawText(r, Qt::AlignCenter,
-                   p.fontMetrics().elidedText(name, Qt::ElideRight, r.width() - 2));
+                   dayNameText((m_firstWeekday - 1 + c) % 7, p.fontMetrics(), r.width() - 2));
     }
     if (m_showWeeks)
         p.drawText(QRect(0, kHeaderHeight, kWeekColumnWidth, kDayNamesHeight), Qt::AlignCenter,

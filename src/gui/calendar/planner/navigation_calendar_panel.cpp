@@ -1,10 +1,13 @@
 #include "gui/calendar/planner/navigation_calendar_panel.h"
 
+#include "gui/calendar/planner/readable_colour.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPainter>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -13,6 +16,9 @@ NavigationCalendar::NavigationCalendar(QWidget* parent) : QCalendarWidget(parent
     setObjectName(QStringLiteral("MonthCalendar1"));
     setGridVisible(false);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // One-letter day names keep all seven columns inside the narrow navigation bar.
+    setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    keepWeekendsReadable(this);
     setToday(QDate::currentDate());
 }
 
@@ -21,10 +27,32 @@ void NavigationCalendar::setToday(const QDate& today) {
         setDateTextFormat(m_today, QTextCharFormat());
     m_today = today;
     QTextCharFormat format;
-    format.setBackground(QColor(0, 128, 0));
+    format.setBackground(kTodayFill);
     format.setForeground(Qt::white);
     format.setToolTip(QStringLiteral("Today"));
     setDateTextFormat(today, format);
+    updateCell(today);
+}
+
+void NavigationCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+    if (date != m_today) {
+        QCalendarWidget::paintCell(painter, rect, date);
+        return;
+    }
+    // Today stays filled green even while it is the selected day (the selection would otherwise
+    // paint over it); a frame in the highlight colour shows the selection.
+    painter->save();
+    painter->fillRect(rect, kTodayFill);
+    if (date == selectedDate()) {
+        painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter->drawRect(rect.adjusted(1, 1, -1, -1));
+    }
+    QFont bold = painter->font();
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(Qt::white);
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    painter->restore();
 }
 
 SmallCalculator::SmallCalculator(QWidget* parent) : QWidget(parent) {
@@ -48,11 +76,15 @@ SmallCalculator::SmallCalculator(QWidget* parent) : QWidget(parent) {
             if (!keys[r][c])
                 continue;
             const QString key = QString::fromLatin1(keys[r][c]);
-            auto* b = new QPushButton(key, this);
+            // Tool buttons, unlike push buttons, have no style-imposed minimum width, so the
+            // four keys of a row share the narrow navigation bar.
+            auto* b = new QToolButton(this);
+            b->setText(key);
             b->setObjectName(QStringLiteral("CalculatorKey_") + key);
             b->setFocusPolicy(Qt::NoFocus);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             b->setMinimumWidth(24);
-            connect(b, &QPushButton::clicked, this, [this, key] { press(key); });
+            connect(b, &QToolButton::clicked, this, [this, key] { press(key); });
             grid->addWidget(b, r + 1, c, 1, key == QLatin1String("=") ? 2 : 1);
         }
 }

@@ -14,9 +14,14 @@ namespace norvane::gui {
 class NavigationCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
+    static constexpr QColor kTodayFill{0, 128, 0};
+
     explicit NavigationCalendar(QWidget* parent = nullptr);
     void setToday(const QDate& today);
     QDate today() const { return m_today; }
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:
     QDate m_today;

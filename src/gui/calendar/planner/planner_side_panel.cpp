@@ -1,5 +1,6 @@
 #include "gui/calendar/planner/planner_side_panel.h"
 
+#include "gui/calendar/planner/vertical_tab_button.h"
 #include "gui/calendar/planner/year_calendar_group.h"
 
 #include <QContextMenuEvent>
@@ -19,7 +20,6 @@ PlannerSidePanel::PlannerSidePanel(QWidget* parent) : QWidget(parent) {
     outer->setSpacing(0);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("AdvToolPanel_Notes_Content"));
-    m_stack->setMinimumWidth(300);
 
     m_notes = new QTextEdit(this);
     m_notes->setObjectName(QStringLiteral("DayNotes"));
@@ -33,7 +33,8 @@ PlannerSidePanel::PlannerSidePanel(QWidget* parent) : QWidget(parent) {
         menu->exec(m_notes->mapToGlobal(pos));
         delete menu;
     });
-    m_year = new YearCalendarGroup(QStringLiteral("PlannerCalendarGroup_Cal"), this);
+    // The panel is one calendar wide: its two months stand one above the other.
+    m_year = new YearCalendarGroup(QStringLiteral("PlannerCalendarGroup_Cal"), Qt::Vertical, this);
     auto* yearPage = new QWidget(this);
     auto* yearLayout = new QVBoxLayout(yearPage);
     yearLayout->addWidget(m_year);
@@ -46,16 +47,14 @@ PlannerSidePanel::PlannerSidePanel(QWidget* parent) : QWidget(parent) {
     m_stack->addWidget(m_weekHost);
     m_stack->hide();
 
-    auto* strip = new QVBoxLayout;
+    m_strip = new QWidget(this);
+    m_strip->setObjectName(QStringLiteral("AdvToolPanel_Notes_Tabs"));
+    auto* strip = new QVBoxLayout(m_strip);
     strip->setContentsMargins(2, 2, 2, 2);
     const char* captions[3] = {"Day Notes", "Year Calendar", "Week Appointments"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QToolButton(this);
+        auto* b = new VerticalTabButton(QString::fromLatin1(captions[i]), m_strip);
         b->setObjectName(QStringLiteral("AdvToolPanel_Notes_Tab%1").arg(i));
-        b->setText(QString::fromLatin1(captions[i]));
-        b->setCheckable(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(24);
         connect(b, &QToolButton::clicked, this, [this, i](bool checked) {
             if (checked)
                 slideOut(Section(i));
@@ -67,7 +66,7 @@ PlannerSidePanel::PlannerSidePanel(QWidget* parent) : QWidget(parent) {
     }
     strip->addStretch(1);
     outer->addWidget(m_stack, 1);
-    outer->addLayout(strip);
+    outer->addWidget(m_strip);
 }
 
 void PlannerSidePanel::slideOut(Section section) {

@@ -11,7 +11,8 @@ namespace norvane::gui {
 class YearCalendarGroup;
 
 // The calendar page's slide-out side panel `AdvToolPanel_Notes`: "Day Notes", "Year Calendar" and
-// "Week Appointments". Collapsed it shows only its three tab buttons.
+// "Week Appointments". Collapsed it shows only its three tab buttons, captions turned on end so
+// the strip is one line of text wide.
 class PlannerSidePanel : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ Q_SIGNALS:
 
 private:
     QStackedWidget* m_stack;
+    QWidget* m_strip;
     QToolButton* m_buttons[3];
     QTextEdit* m_notes;
     YearCalendarGroup* m_year;

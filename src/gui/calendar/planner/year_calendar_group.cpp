@@ -1,14 +1,18 @@
 #include "gui/calendar/planner/year_calendar_group.h"
 
+#include "gui/calendar/planner/readable_colour.h"
+
+#include <QBoxLayout>
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 
 namespace norvane::gui {
 
-YearCalendarGroup::YearCalendarGroup(const QString& objectName, QWidget* parent)
-    : QWidget(parent), m_date(QDate::currentDate()) {
+YearCalendarGroup::YearCalendarGroup(const QString& objectName, Qt::Orientation orientation,
+                                     QWidget* parent)
+    : QWidget(parent), m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this)),
+      m_canStandSideBySide(orientation == Qt::Horizontal), m_date(QDate::currentDate()) {
     setObjectName(objectName);
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = m_layout;
     layout->setContentsMargins(4, 4, 4, 4);
     m_left = new QCalendarWidget(this);
     m_left->setObjectName(objectName + QStringLiteral("_Left"));
@@ -17,6 +21,7 @@ YearCalendarGroup::YearCalendarGroup(const QString& objectName, QWidget* parent)
     for (QCalendarWidget* c : {m_left, m_right}) {
         c->setGridVisible(true);
         c->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+        keepWeekendsReadable(c);
         layout->addWidget(c);
         connect(c, &QCalendarWidget::clicked, this, [this](const QDate& d) {
             if (m_syncing)
@@ -46,6 +51,27 @@ YearCalendarGroup::YearCalendarGroup(const QString& objectName, QWidget* parent)
         Q_EMIT monthChanged(m_date);
     });
     setDate(m_date);
+}
+
+bool YearCalendarGroup::sideBySide() const {
+    return m_layout->direction() == QBoxLayout::LeftToRight;
+}
+
+QSize YearCalendarGroup::minimumSizeHint() const {
+    // One calendar wide: a narrow group puts its months one above the other.
+    const QMargins m = m_layout->contentsMargins();
+    const QSize one = m_left->minimumSizeHint().expandedTo(m_right->minimumSizeHint());
+    return {one.width() + m.left() + m.right(),
+            2 * one.height() + m_layout->spacing() + m.top() + m.bottom()};
+}
+
+void YearCalendarGroup::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QMargins m = m_layout->contentsMargins();
+    const int both = m_left->minimumSizeHint().width() + m_right->minimumSizeHint().width() +
+                     m_layout->spacing() + m.left() + m.right();
+    const bool wide = m_canStandSideBySide && width() >= both;
+    m_layout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void YearCalendarGroup::showMonths(int year, int month) {

@@ -1,22 +1,30 @@
 #include "gui/calendar/reminders/html_syntax_highlighter.h"
 
+#include "gui/calendar/planner/readable_colour.h"
+
 #include <QRegularExpression>
 
 namespace norvane::gui {
 
 namespace {
 enum BlockState { Normal = 0, InComment = 1 };
-}
+
+} // namespace
 
 HtmlSyntaxHighlighter::HtmlSyntaxHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document) {
-    m_tag.setForeground(QColor(0, 0, 160));
     m_tag.setFontWeight(QFont::Bold);
-    m_attribute.setForeground(QColor(160, 0, 0));
-    m_value.setForeground(QColor(0, 110, 0));
-    m_entity.setForeground(QColor(128, 0, 128));
-    m_comment.setForeground(QColor(128, 128, 128));
     m_comment.setFontItalic(true);
+    setBackground(Qt::white);
+}
+
+void HtmlSyntaxHighlighter::setBackground(const QColor& background) {
+    m_tag.setForeground(readableOn({background}, QColor(0, 0, 160), QColor(130, 180, 255)));
+    m_attribute.setForeground(readableOn({background}, QColor(160, 0, 0), QColor(255, 150, 140)));
+    m_value.setForeground(readableOn({background}, QColor(0, 110, 0), QColor(130, 220, 130)));
+    m_entity.setForeground(readableOn({background}, QColor(128, 0, 128), QColor(225, 160, 255)));
+    m_comment.setForeground(readableOn({background}, QColor(105, 105, 105), QColor(175, 175, 175)));
+    rehighlight();
 }
 
 void HtmlSyntaxHighlighter::highlightBlock(const QString& text) {

@@ -31,6 +31,7 @@ ReminderEditor::ReminderEditor(QWidget* parent) : QPlainTextEdit(parent) {
     setUndoRedoEnabled(false);
     setAcceptDrops(true);
     m_highlighter = new HtmlSyntaxHighlighter(document());
+    m_highlighter->setBackground(palette().color(QPalette::Base));
     applyMetrics();
     connect(document(), &QTextDocument::contentsChanged, this, &ReminderEditor::recordChange);
 }
@@ -205,6 +206,13 @@ QString ReminderEditor::toHtmlPage() const {
 int ReminderEditor::rightMarginX() const {
     return int(contentOffset().x() + document()->documentMargin() +
                QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * RightMarginColumn);
+}
+
+void ReminderEditor::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    // A new form style brings a new background; the HTML colours follow it.
+    if (event->type() == QEvent::PaletteChange)
+        m_highlighter->setBackground(palette().color(QPalette::Base));
 }
 
 void ReminderEditor::paintEvent(QPaintEvent* event) {

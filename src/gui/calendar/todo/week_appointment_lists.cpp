@@ -6,10 +6,15 @@
 #include "gui/calendar/todo/todo_store.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace norvane::gui {
 
@@ -26,13 +31,32 @@ WeekAppointmentLists::WeekAppointmentLists(TodoStore& store, QWidget* parent) : 
     QAction* remove = m_menu->addAction(QStringLiteral("Delete Selected"));
     connect(remove, &QAction::triggered, this, [this] { deleteSelected(m_menuList); });
 
-    auto* grid = new QGridLayout(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("WeekAppointmentListsScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget(m_scroll);
+    m_grid = new QGridLayout(inner);
+    m_scroll->setWidget(inner);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
     for (int i = 0; i < 7; ++i) {
         auto* view = new TodoListView(store.weekdayModel(i),
-                                      QLatin1String(weekdayLists()[size_t(i)].listName), this);
+                                      QLatin1String(weekdayLists()[size_t(i)].listName), inner);
         m_lists[size_t(i)] = view;
-        // Four lists on the first row, three on the second.
-        grid->addWidget(view, i / 4, i % 4);
+        // The notes column takes the rest of the list's width; the list is at least as wide as
+        // its check column and its whole caption.
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+        view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        const QString caption = view->model()->headerData(1, Qt::Horizontal).toString();
+        view->setMinimumSize(
+            view->columnWidth(0) +
+                view->horizontalHeader()->fontMetrics().horizontalAdvance(caption) +
+                4 * view->frameWidth() + 24,
+            120);
         connect(view, &TodoListView::itemClicked, this, [this, view](int row) {
             if (row >= 0 && row < view->todoModel()->items().size())
                 Q_EMIT dayNotesRequested(dayNotesText(view->todoModel()->items().at(row)));
@@ -42,6 +66,31 @@ WeekAppointmentLists::WeekAppointmentLists(TodoStore& store, QWidget* parent) : 
             m_menu->popup(at);
         });
     }
+    arrange(4);
+}
+
+void WeekAppointmentLists::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    int widest = 0;
+    for (const TodoListView* view : m_lists)
+        widest = qMax(widest, view->minimumWidth());
+    const int spacing = m_grid->horizontalSpacing();
+    const QMargins margins = m_grid->contentsMargins();
+    const int room = event->size().width() - margins.left() - margins.right() -
+                     m_scroll->verticalScrollBar()->sizeHint().width();
+    arrange(qBound(1, (room + spacing) / (widest + spacing), 4));
+}
+
+void WeekAppointmentLists::arrange(int columns) {
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    for (TodoListView* view : m_lists)
+        m_grid->removeWidget(view);
+    for (int c = 0; c < 4; ++c)
+        m_grid->setColumnStretch(c, c < columns ? 1 : 0);
+    for (int i = 0; i < 7; ++i)
+        m_grid->addWidget(m_lists[size_t(i)], i / columns, i % columns);
 }
 
 void WeekAppointmentLists::deleteSelected(int weekday) {

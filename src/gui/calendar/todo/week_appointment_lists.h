@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <array>
 
+class QGridLayout;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
 
 namespace norvane::gui {
 
@@ -12,8 +14,10 @@ class ShellContext;
 class TodoListView;
 class TodoStore;
 
-// The calendar page's "Week Appointments" view: the seven weekday lists. A click on an item
-// offers its notes for the "Day Notes" box; a right-click offers "Delete Selected".
+// The calendar page's "Week Appointments" view: the seven weekday lists, as many side by side (up
+// to four) as fit with their whole captions, the rest below, scrolled together when the view is
+// short. A click on an item offers its notes for the "Day Notes" box; a right-click offers
+// "Delete Selected".
 class WeekAppointmentLists : public QWidget {
     Q_OBJECT
 public:
@@ -24,15 +28,24 @@ public:
     QMenu* deleteMenu() const { return m_menu; }
     // "Delete Selected" on one list; nothing without a selected item.
     void deleteSelected(int weekday);
+    // How many lists stand side by side now.
+    int columnCount() const { return m_columns; }
 
 Q_SIGNALS:
     // The text for the "Day Notes" box; the calendar page shows it and slides that panel out.
     void dayNotesRequested(const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     WeekAppointmentLists(TodoStore& store, QWidget* parent);
+    void arrange(int columns);
 
     std::array<TodoListView*, 7> m_lists{};
+    QScrollArea* m_scroll = nullptr;
+    QGridLayout* m_grid = nullptr;
+    int m_columns = 0;
     QMenu* m_menu;
     int m_menuList = -1;
 };

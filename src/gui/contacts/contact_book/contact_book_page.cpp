@@ -91,6 +91,7 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
 
     m_card = new ContactCardPanel(this);
     m_card->hide();
+    m_view->installEventFilter(this);
 
     m_searchExpander = new ContactSearchExpander(this);
     m_search = m_searchExpander->searchEdit();
@@ -114,28 +115,33 @@ ContactBookPage::ContactBookPage(ShellContext& shell, QWidget* parent)
     connect(m_editPanel->pictureEdit(), &QLineEdit::textChanged, m_picture,
             &ContactPicturePanel::showPicture);
 
-    auto* right = new QWidget(this);
-    auto* rightLayout = new QVBoxLayout(right);
+    // The chosen contact's views; the "Add Contacts" panel takes their place while it is out,
+    // so the table keeps its width.
+    m_right = new QWidget(this);
+    m_right->setObjectName(QStringLiteral("ContactViewsColumn"));
+    auto* rightLayout = new QVBoxLayout(m_right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_picture);
-    rightLayout->addWidget(m_card);
-    rightLayout->addWidget(m_details, 1);
+    rightLayout->addWidget(m_details, 3);
     rightLayout->addWidget(m_searchExpander->button());
     rightLayout->addWidget(m_searchExpander->body(), 1);
+    m_toolPanel->installEventFilter(this);
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(m_view);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    auto* body = new QHBoxLayout;
-    body->addWidget(splitter, 1);
-    body->addWidget(m_toolPanel);
+    m_splitter = new QSplitter(this);
+    m_splitter->setObjectName(QStringLiteral("ContactSplitter"));
+    m_splitter->addWidget(m_view);
+    m_splitter->addWidget(m_right);
+    m_splitter->addWidget(m_toolPanel);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setStretchFactor(2, 0);
+    for (int i = 0; i < m_splitter->count(); ++i)
+        m_splitter->setCollapsible(i, false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_head);
     layout->addWidget(m_sortPanel);
-    layout->addLayout(body, 1);
+    layout->addWidget(m_splitter, 1);
 
     m_details->setCountCaption(m_book.fewFieldsCaption());
     m_menu = buildContactMenu(*this, m_shell);
@@ -178,6 +184,14 @@ void ContactBookPage::registerWithShell() {
 
 void ContactBookPage::showThisPage() {
     m_shell.showPage(kPageName);
+}
+
+bool ContactBookPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_toolPanel && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_right->setVisible(!m_toolPanel->isVisibleTo(this));
+    if (watched == m_view && event->type() == QEvent::Resize && m_card->isVisible())
+        m_card->placeOver(m_view->geometry().translated(m_splitter->pos()));
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContactBookPage::hideEvent(QHideEvent* event) {
@@ -256,6 +270,7 @@ void ContactBookPage::showCard(int row) {
     m_card->showCard(m_book.cardTitle(row), m_book.cardLabels(row),
                      m_book.table().cell(contacts::ContactImage, row));
     m_card->show();
+    m_card->placeOver(m_view->geometry().translated(m_splitter->pos()));
 }
 
 void ContactBookPage::addContact() {

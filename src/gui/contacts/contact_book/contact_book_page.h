@@ -11,6 +11,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
+class QSplitter;
 
 namespace norvane::gui {
 
@@ -59,6 +60,7 @@ public:
     void openPrintPreview();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -79,6 +81,8 @@ private:
     storage::HtmlSettings m_htmlSettings;
 
     RecordTableView* m_view = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_right = nullptr;
     QLabel* m_head = nullptr;
     ContactDetailTabs* m_details = nullptr;
     QPlainTextEdit* m_memo = nullptr; // Memo1

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QVector>
 
 class QComboBox;
 class QLineEdit;
@@ -17,9 +16,9 @@ namespace norvane::gui {
 class CollectionEditPanel;
 class PictureBox;
 
-// The "Add Contacts" slide-out panel: the contact fields on six tab pages ("Add 1" ... "Add 6"),
-// each page a shared edit panel built from its part of the contact description, plus the
-// picture box and the Add, Edit and Clear buttons.
+// The "Add Contacts" slide-out panel: the shared edit panel with the contact fields on its six
+// tab pages ("Add 1" ... "Add 6"), plus the picture box on the first page and the Add, Edit and
+// Clear buttons on the last.
 class ContactEditPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -32,6 +31,9 @@ public:
     void loadRow(const storage::RecordTable& table, int row);
     // Empties every field; the country drop-down keeps its items.
     void clearFields();
+
+    // A widget in the corner beside the page tabs.
+    void setCornerWidget(QWidget* widget);
 
     // Shows a picture in `Image10`, which keeps its hint rather than the file's name.
     void showPicture(const QString& path);
@@ -50,10 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CollectionEditPanel* panelFor(int column) const;
-
+    CollectionEditPanel* m_fields = nullptr;
     QTabWidget* m_pages = nullptr;
-    QVector<CollectionEditPanel*> m_panels;
     QLineEdit* m_pictureEdit = nullptr;
     PictureBox* m_picture = nullptr;
     QComboBox* m_country = nullptr;

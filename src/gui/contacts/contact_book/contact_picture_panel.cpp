@@ -18,7 +18,9 @@ ContactPicturePanel::ContactPicturePanel(QString folder, QWidget* parent)
     m_picture = new PictureBox(this);
     m_picture->setObjectName(QStringLiteral("Image2"));
     m_picture->setPlaceholderText(QStringLiteral("No picture"));
-    m_picture->setMinimumSize(120, 140);
+    m_picture->setMinimumSize(90, 100);
+    // A fixed band: the height below it belongs to the detail grid.
+    setFixedHeight(110);
     auto* open = new QToolButton(this);
     open->setObjectName(QStringLiteral("SpeedButton1"));
     open->setText(QStringLiteral("Open Image"));

@@ -17,9 +17,11 @@ ContactToolPanel::ContactToolPanel(QWidget* parent) : QWidget(parent) {
     slideIn->setText(QStringLiteral("Hide"));
     slideIn->setToolTip(QStringLiteral("Slide the Add Contacts panel back"));
     connect(slideIn, &QToolButton::clicked, this, &QWidget::hide);
-    layout->addWidget(slideIn, 0, Qt::AlignRight);
+    // Beside the page tabs rather than on a row of its own: the fields get that height.
+    m_editPanel->setCornerWidget(slideIn);
     layout->addWidget(m_editPanel);
     setMinimumWidth(340);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     hide();
 }
 

@@ -15,6 +15,8 @@ class PictureBox;
 class ContactDetailTabs : public QTabWidget {
     Q_OBJECT
 public:
+    static constexpr int kMinimumValueWidth = 160;
+
     explicit ContactDetailTabs(QWidget* parent = nullptr);
 
     void showCells(const QStringList& cells); // cells 0..93 of a row
@@ -31,12 +33,18 @@ private:
 };
 
 // The small card a double click shows: the name as title, thirteen main fields and the picture.
+// It lies over the contact table at its natural size rather than taking room in a layout.
 class ContactCardPanel : public QFrame {
     Q_OBJECT
 public:
     explicit ContactCardPanel(QWidget* parent = nullptr);
 
     void showCard(const QString& title, const QStringList& labels, const QString& picturePath);
+    // Lays the card over `area` (in the parent's coordinates) and raises it.
+    void placeOver(const QRect& area);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* m_title = nullptr;

@@ -15,9 +15,10 @@ struct CollectionPageDescription {
     QString pageName;  // objectName of the page; a search brings it on screen
     QString tableName; // objectName of the record table view
     PanelStyle panelStyle = PanelStyle::SlideOut;
-    QString panelName;  // objectName of the edit panel
-    QString panelTitle; // its title line and window title
-    QString addName;    // the panel's add button: object name and caption
+    QString panelName;      // objectName of the edit panel
+    QString panelTitle;     // its title line and window title
+    QStringList panelPages; // tab pages of the panel, in order (fields say theirs); none: one form
+    QString addName;        // the panel's add button: object name and caption
     QString addCaption;
     QString editName; // the panel's edit button (none when empty)
     QString editCaption;

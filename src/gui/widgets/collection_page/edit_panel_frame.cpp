@@ -36,7 +36,7 @@ EditPanelFrame::EditPanelFrame(const storage::RecordDescription& fields,
     if (m_style == PanelStyle::Floating)
         setAutoFillBackground(true);
 
-    m_fields = new CollectionEditPanel(fields, this);
+    m_fields = new CollectionEditPanel(fields, page.panelPages, this);
     auto* title =
         new QLabel(QStringLiteral("<b>%1</b>").arg(page.panelTitle.toHtmlEscaped()), this);
     title->setVisible(!page.panelTitle.isEmpty());
@@ -44,13 +44,18 @@ EditPanelFrame::EditPanelFrame(const storage::RecordDescription& fields,
         title->setCursor(Qt::SizeAllCursor);
         title->installEventFilter(this);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(m_fields);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addWidget(scroll, 1);
+    if (page.panelPages.isEmpty()) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setWidget(m_fields);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        layout->addWidget(scroll, 1);
+    } else {
+        // Each page scrolls on its own.
+        layout->addWidget(m_fields, 1);
+    }
     layout->addLayout(buildButtons(page));
     if (m_style != PanelStyle::Fixed)
         hide();

@@ -8,6 +8,7 @@
 #include "gui/calendar/planner/planner_side_panel.h"
 #include "gui/calendar/planner/year_calendar_group.h"
 #include "gui/shell/basic_shell_context.h"
+#include "gui/shell/form_styles.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/message_boxes.h"
@@ -24,11 +25,14 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace norvane;
@@ -78,6 +82,16 @@ private Q_SLOTS:
     void editWithoutAppointmentDoesNothing();
     void popupEditStartsInPlaceEditing();
     void weekAppointmentsHosts();
+    void navigationPanelFitsTheNavigationBar_data();
+    void navigationPanelFitsTheNavigationBar();
+    void todayIsFilledGreen_data();
+    void todayIsFilledGreen();
+    void headersTakeTheLongestFormThatFits_data();
+    void headersTakeTheLongestFormThatFits();
+    void viewsFitTheModuleArea_data();
+    void weekendsReadableInEveryStyle_data();
+    void weekendsReadableInEveryStyle();
+    void viewsFitTheModuleArea();
 
 private:
     CalendarPage* makePage();
@@ -500,6 +514,183 @@ void CalendarPageTest::weekAppointmentsHosts() {
     m_page->showWeekAppointments();
     QVERIFY(lists->isVisible());
     QVERIFY(entries->isVisible());
+}
+
+// The navigation bar is 220 pixels wide with 2-pixel margins; its panels scroll when their
+// content is wider than that.
+void CalendarPageTest::navigationPanelFitsTheNavigationBar_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addRow("previous month arrow") << "qt_calendar_prevmonth";
+    QTest::addRow("next month arrow") << "qt_calendar_nextmonth";
+    QTest::addRow("day grid with the Sunday column") << "qt_calendar_calendarview";
+    QTest::addRow("calculator display") << "CalculatorDisplay";
+    QTest::addRow("right-hand key of the first row") << "CalculatorKey_/";
+    QTest::addRow("right-hand key of the last full row") << "CalculatorKey_+";
+    QTest::addRow("equals key") << "CalculatorKey_=";
+}
+
+void CalendarPageTest::navigationPanelFitsTheNavigationBar() {
+    QFETCH(QString, control);
+    QScrollArea bar;
+    bar.setWidgetResizable(true);
+    bar.setFrameShape(QFrame::NoFrame);
+    bar.setWidget(m_page->navigationPanel());
+    bar.resize(216, 560);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(!bar.horizontalScrollBar()->isVisible());
+    auto* widget = m_page->navigationPanel()->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    const QRect shown(widget->mapTo(bar.viewport(), QPoint(0, 0)), widget->size());
+    QVERIFY2(bar.viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a %6 px wide bar")
+                            .arg(control)
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(bar.viewport()->width())));
+    QVERIFY(widget->width() >= widget->minimumSizeHint().width());
+    bar.takeWidget()->setParent(nullptr);
+}
+
+void CalendarPageTest::todayIsFilledGreen_data() {
+    QTest::addColumn<QDate>("selected");
+    QTest::addRow("today selected") << kNow.date();
+    QTest::addRow("another day selected") << kNow.date().addDays(3);
+}
+
+void CalendarPageTest::todayIsFilledGreen() {
+    QFETCH(QDate, selected);
+    gui::NavigationCalendar* calendar = m_page->navigationPanel()->calendar();
+    QCOMPARE(calendar->today(), kNow.date());
+    calendar->setSelectedDate(selected);
+    m_page->navigationPanel()->resize(216, 400);
+    m_page->navigationPanel()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page->navigationPanel()));
+    const QImage image = calendar->grab().toImage();
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            green += image.pixelColor(x, y) == gui::NavigationCalendar::kTodayFill;
+    // Most of one day cell (about 28 x 18 pixels) is green; no other cell is.
+    QVERIFY2(green > 250 && green < 600, qPrintable(QString::number(green)));
+    QCOMPARE(calendar->dateTextFormat(kNow.date()).toolTip(), QStringLiteral("Today"));
+}
+
+void CalendarPageTest::headersTakeTheLongestFormThatFits_data() {
+    QTest::addColumn<bool>("month");
+    QTest::addColumn<QString>("room"); // the column is as wide as this text
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("planner, room for all") << false << "Wed,Mar,18,2026"
+                                           << "Wed,Mar,18,2026";
+    QTest::addRow("planner, no room for the year") << false << "Wed,Mar,18,201"
+                                                   << "Wed,Mar,18";
+    QTest::addRow("planner, short form") << false << "Wed,Mar,1"
+                                         << "Wed 18";
+    QTest::addRow("planner, day number") << false << "Wed 1"
+                                         << "18";
+    QTest::addRow("month, whole name") << true << "Wednesday"
+                                       << "Wednesday";
+    QTest::addRow("month, three letters") << true << "Wednesda"
+                                          << "Wed";
+    QTest::addRow("month, one letter") << true << "We"
+                                       << "W";
+}
+
+void CalendarPageTest::headersTakeTheLongestFormThatFits() {
+    QFETCH(bool, month);
+    QFETCH(QString, room);
+    QFETCH(QString, shown);
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const int width = metrics.horizontalAdvance(room);
+    QCOMPARE(month ? gui::MonthView::dayNameText(2, metrics, width)
+                   : gui::DayWeekPlanner::headerText(QDate(2026, 3, 18), metrics, width),
+             shown);
+}
+
+// The module area of the main window at its default size (1100 x 790) is about 860 pixels wide
+// and, below the reminder notes, about 440 high; a larger window gives it more.
+void CalendarPageTest::viewsFitTheModuleArea_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("slidOut");
+    QTest::addRow("default size, side panel in") << QSize(860, 440) << false;
+    QTest::addRow("default size, side panel out") << QSize(860, 440) << true;
+    QTest::addRow("large window, side panel out") << QSize(1500, 800) << true;
+}
+
+void CalendarPageTest::viewsFitTheModuleArea() {
+    QFETCH(QSize, area);
+    QFETCH(bool, slidOut);
+    m_page->resize(area);
+    QVERIFY(m_page->minimumSizeHint().width() <= area.width());
+    for (auto section : {gui::PlannerSidePanel::DayNotes, gui::PlannerSidePanel::YearCalendar,
+                         gui::PlannerSidePanel::WeekAppointments}) {
+        if (slidOut)
+            m_page->sidePanel()->slideOut(section);
+        for (CalendarPage::View view :
+             {CalendarPage::DayWeekView, CalendarPage::MonthViewSheet, CalendarPage::YearView}) {
+            m_page->showView(view);
+            QTest::qWait(1);
+            const QString where =
+                QStringLiteral("section %1, view %2").arg(int(section)).arg(int(view));
+            QVERIFY2(m_page->minimumSizeHint().width() <= area.width(), qPrintable(where));
+            // Every tab button of the side panel shows its whole caption inside the page.
+            for (int i = 0; i < 3; ++i) {
+                auto* tab = m_page->findChild<QToolButton*>(
+                    QStringLiteral("AdvToolPanel_Notes_Tab%1").arg(i));
+                QVERIFY(tab);
+                QVERIFY2(tab->size() == tab->sizeHint(), qPrintable(where));
+                QVERIFY2(m_page->rect().contains(QRect(tab->mapTo(m_page, QPoint()), tab->size())),
+                         qPrintable(where));
+            }
+            // The planner's headers and the month's day names show a whole form of the text.
+            gui::DayWeekPlanner* planner = m_page->planner();
+            QFont bold = planner->font();
+            bold.setBold(true);
+            const int column = (planner->viewport()->width() - gui::DayWeekPlanner::kSideBarWidth) /
+                               planner->days();
+            const QString header = gui::DayWeekPlanner::headerText(planner->firstDay(),
+                                                                   QFontMetrics(bold), column - 4);
+            QVERIFY2(!header.contains(QChar(0x2026)), qPrintable(where + header));
+            const int dayColumn = m_page->monthView()->width() / 7 - 2;
+            const QString name =
+                gui::MonthView::dayNameText(2, m_page->monthView()->fontMetrics(), dayColumn);
+            QVERIFY2(name == QStringLiteral("Wednesday") || name == QStringLiteral("Wed"),
+                     qPrintable(where + name));
+        }
+    }
+    if (area.width() >= 1100) {
+        // With room to spare nothing is shortened.
+        QCOMPARE(gui::MonthView::dayNameText(2, m_page->monthView()->fontMetrics(),
+                                             m_page->monthView()->width() / 7 - 2),
+                 QStringLiteral("Wednesday"));
+    }
+}
+
+void CalendarPageTest::weekendsReadableInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    for (const gui::FormStyleColours& style : gui::formStyles())
+        QTest::addRow("%s", style.name) << QString::fromLatin1(style.name);
+}
+
+void CalendarPageTest::weekendsReadableInEveryStyle() {
+    QFETCH(QString, style);
+    gui::applyFormStyle(m_page, style);
+    gui::applyFormStyle(m_page->navigationPanel(), style);
+    const QPalette palette = gui::formStylePalette(style);
+    const QList<QCalendarWidget*> calendars = {
+        m_page->navigationPanel()->calendar(), m_page->yearView()->leftCalendar(),
+        m_page->yearView()->rightCalendar(), m_page->sidePanel()->yearCalendar()->leftCalendar()};
+    for (QCalendarWidget* calendar : calendars)
+        for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+            const QColor text = calendar->weekdayTextFormat(day).foreground().color();
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+                QVERIFY2(gui::contrastRatio(text, palette.color(role)) >= 4.5,
+                         qPrintable(calendar->objectName() + QLatin1Char(' ') + text.name() +
+                                    QStringLiteral(" on ") + palette.color(role).name()));
+        }
 }
 
 QTEST_MAIN(CalendarPageTest)

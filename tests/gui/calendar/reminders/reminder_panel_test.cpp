@@ -3,6 +3,7 @@
 #include "gui/calendar/reminders/reminder_editor.h"
 #include "gui/calendar/reminders/reminder_panel.h"
 #include "gui/shell/basic_shell_context.h"
+#include "gui/shell/form_styles.h"
 #include "support/message_log.h"
 #include "support/test_files.h"
 
@@ -291,6 +292,32 @@ private Q_SLOTS:
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
         QCOMPARE(data->text(), m_editor->toPlainText());
+    }
+
+    void htmlColoursReadableInEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const gui::FormStyleColours& style : gui::formStyles())
+            QTest::addRow("%s", style.name) << QString::fromLatin1(style.name);
+    }
+
+    void htmlColoursReadableInEveryStyle() {
+        QFETCH(QString, style);
+        m_editor->setLines({"<a href=\"x\">Rent &amp; bills</a>", "<!-- later -->"});
+        gui::applyFormStyle(m_panel, style);
+        const QColor base = m_editor->palette().color(QPalette::Base);
+        QCOMPARE(base, gui::formStylePalette(style).color(QPalette::Base));
+        int ranges = 0;
+        for (QTextBlock b = m_editor->document()->begin(); b.isValid(); b = b.next())
+            for (const QTextLayout::FormatRange& r : b.layout()->formats()) {
+                const QColor text = r.format.foreground().color();
+                QVERIFY2(gui::contrastRatio(text, base) >= 4.5,
+                         qPrintable(
+                             QStringLiteral("%1 on %2 in \"%3\"")
+                                 .arg(text.name(), base.name(), b.text().mid(r.start, r.length))));
+                ++ranges;
+            }
+        // The tag, its attribute and value, the entity, the closing tag and the comment.
+        QVERIFY(ranges >= 6);
     }
 
     void printingProducesPages() {

@@ -15,12 +15,14 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -444,6 +446,42 @@ private Q_SLOTS:
         QVERIFY(w.shutDown().isEmpty());
         QCOMPARE(read("ToDoList\\ToDoList2.dat"), TodoItems{weekdayTodoItem("Dentist 10:00")});
         QCOMPARE(read("ToDoList\\ToDoList1.dat"), TodoItems{});
+    }
+
+    // The week view is the calendar page's module area less the side panel: about 530 pixels at
+    // the window's default size with the side panel out, 830 with it in, more in a large window.
+    void weekListsShowWholeCaptions_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns"); // at least this many lists side by side
+        QTest::addRow("side panel out") << 530 << 2;
+        QTest::addRow("side panel in") << 830 << 3;
+        QTest::addRow("large window") << 1400 << 4;
+    }
+
+    void weekListsShowWholeCaptions() {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        Window w(m_dir->path());
+        w.week->resize(width, 440);
+        w.week->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.week.get()));
+        QVERIFY2(w.week->columnCount() >= columns,
+                 qPrintable(QString::number(w.week->columnCount())));
+        QList<QRect> places;
+        for (int day = 0; day < 7; ++day) {
+            TodoListView* list = w.week->list(day);
+            QVERIFY(list->isVisible());
+            QVERIFY(!list->horizontalScrollBar()->isVisible());
+            const QString caption = list->model()->headerData(1, Qt::Horizontal).toString();
+            QVERIFY2(list->columnWidth(1) >=
+                         list->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 8,
+                     qPrintable(caption));
+            const QRect place(list->mapTo(w.week.get(), QPoint()), list->size());
+            QVERIFY2(place.right() < width, qPrintable(caption));
+            for (const QRect& other : places)
+                QVERIFY(!other.intersects(place));
+            places << place;
+        }
     }
 
     void fontsReachTheAppointmentsList() {

@@ -1,5 +1,6 @@
 #include "contacts/contact_book/contact_fields.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
+#include "gui/contacts/contact_book/contact_views.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/picture_box.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -149,6 +151,105 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("Label2_Cont")->text(), QString("Lee"));
         clickRow(1);
         QVERIFY(!find<QWidget>("AdvSmoothPanel1_Cont")->isVisibleTo(m_main.get()));
+    }
+
+    // The page's area in the main window below the reminder notes: about 860 x 420 at the
+    // window's default size, more in a large window.
+    void viewsFitTheModuleArea_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("detailRows");  // at least this many rows of the detail grid show
+        QTest::addColumn<int>("panelFields"); // and this many fields of a page of the add panel
+        QTest::addRow("default window") << QSize(860, 420) << 8 << 10;
+        QTest::addRow("large window") << QSize(1500, 850) << 25 << 18; // all of "Add 3"
+    }
+
+    void viewsFitTheModuleArea() {
+        QFETCH(QSize, area);
+        QFETCH(int, detailRows);
+        QFETCH(int, panelFields);
+        const char* fields[][2] = {{"a1", "Alice"},
+                                   {"a3", "Martin"},
+                                   {"a4", "Jr"},
+                                   {"a5", "Norvane Ltd"},
+                                   {"a7", "Engineer"},
+                                   {"a8", "12 High Street"},
+                                   {"a9", "Unit 4"},
+                                   {"a11", "Springfield"},
+                                   {"a12", "IL"},
+                                   {"a13", "62701"},
+                                   {"b15", "555-0101"},
+                                   {"b16", "555-0102"},
+                                   {"c3a", "555-0199"},
+                                   {"c20", "alice@example.org"},
+                                   {"e9", "www.example.org"}};
+        for (const auto& field : fields)
+            edit(field[0])->setText(QString::fromLatin1(field[1]));
+        click("AdvGlowButtonNew");
+        m_page->resize(area);
+        m_main->resize(area);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        const auto inside = [this](QWidget* w) {
+            return m_page->rect().contains(QRect(w->mapTo(m_page, QPoint()), w->size()));
+        };
+
+        // The detail grid: whole captions, a wide value column, many rows at once.
+        clickRow(1);
+        auto* detail = find<QTableWidget>("AdvStringGrid1_Copy");
+        QVERIFY(detail->isVisible() && inside(detail));
+        QVERIFY(detail->columnWidth(0) >= gui::ContactDetailTabs::kMinimumValueWidth);
+        QVERIFY2(detail->viewport()->height() / detail->rowHeight(0) >= detailRows,
+                 qPrintable(QString::number(detail->viewport()->height())));
+
+        // The summary cell shows all its nine lines.
+        auto* views = find<QTabWidget>("AdvOfficePager_ContactViews");
+        views->setCurrentIndex(1);
+        auto* summary = find<QTableWidget>("AdvStringGrid1_Copy1");
+        const int lines = summary->item(0, 0)->text().count(QLatin1Char('\n')) + 1;
+        QCOMPARE(lines, 9);
+        QVERIFY(summary->rowHeight(0) >= lines * summary->fontMetrics().lineSpacing());
+        QVERIFY(summary->viewport()->height() >= summary->rowHeight(0));
+        QCOMPARE(views->tabToolTip(1), QString("Few Contact Fields - Total Contacts  - 1"));
+        views->setCurrentIndex(0);
+
+        // The card: thirteen whole lines one below the other, inside the page.
+        Q_EMIT find<gui::RecordTableView>("StringGrid12")->recordDoubleClicked(2, 1);
+        auto* card = find<QWidget>("AdvSmoothPanel1_Cont");
+        QVERIFY(card->isVisible() && inside(card));
+        int below = -1;
+        for (int i = 1; i <= 13; ++i) {
+            auto* label = find<QLabel>(qPrintable(QStringLiteral("Label%1_Cont").arg(i)));
+            QVERIFY(label->height() >= label->fontMetrics().height());
+            const int top = label->mapTo(card, QPoint()).y();
+            QVERIFY2(top >= below, qPrintable(label->objectName()));
+            below = top + label->height();
+        }
+        QVERIFY(below <= card->height());
+        clickRow(1);
+
+        // The add panel takes the place of the views; the table keeps room for the ID, title,
+        // first name and more.
+        m_page->slideOutEditPanel();
+        QTest::qWait(1);
+        QVERIFY(!detail->isVisible());
+        auto* panel = find<QWidget>("Email_Panel");
+        QVERIFY(panel->isVisible() && inside(panel));
+        auto* view = find<gui::RecordTableView>("StringGrid12");
+        QVERIFY2(view->viewport()->width() >= 350, qPrintable(QString::number(view->width())));
+        auto* pages = find<QTabWidget>("AdvOfficePager1_Cobtact_Add");
+        for (int i = 0; i < pages->count(); ++i)
+            QVERIFY(pages->tabBar()->rect().contains(pages->tabBar()->tabRect(i)));
+        pages->setCurrentIndex(2);
+        QWidget* page = pages->currentWidget();
+        int shown = 0;
+        for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+            const QRect r(field->mapTo(panel, QPoint()), field->size());
+            shown += field->isVisible() && QRect(QPoint(), panel->size()).contains(r) &&
+                     field->visibleRegion().boundingRect().height() == field->height();
+        }
+        QVERIFY2(shown >= panelFields, qPrintable(QString::number(shown)));
+        click("Email_Panel_Hide");
+        QVERIFY(detail->isVisible());
     }
 
     void clearKeepsTheCountryItems() {
