@@ -1,5 +1,6 @@
 # make run  — install what is needed, build, start the program on the default data folder
 # make test — install what is needed, build, run every test
+# make screenshots — pictures of every page in two form styles, in SCREENSHOT_DIR
 # make fuzz — run every fuzz target for FUZZ_SECONDS each (FUZZ_TARGETS="a b" picks some)
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -8,8 +9,10 @@ PREFIX ?= /usr/local
 ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
+SCREENSHOT_DIR ?= screenshots
+SCREENSHOT_STYLES ?=
 
-.PHONY: run test build deps install clean fuzz
+.PHONY: run test build deps install clean fuzz screenshots
 
 deps:
 	@scripts/install-deps
@@ -25,6 +28,10 @@ run: build
 
 test: build
 	@scripts/run-tests $(BUILD_DIR)
+
+screenshots: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target page_screenshots
+	@scripts/take-screenshots $(BUILD_DIR) $(SCREENSHOT_DIR) $(SCREENSHOT_STYLES)
 
 install: build
 	cmake --install $(BUILD_DIR)

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QStyle>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,6 +69,17 @@ void NavigationBar::setPanelContent(gui::NavigationPanel which, QWidget* content
     content->setParent(holder);
     layout->addWidget(content);
     content->show();
+    fitWidthTo(holder);
+}
+
+void NavigationBar::fitWidthTo(QWidget* holder) {
+    // The tool box shows a panel in a scroll area, which keeps room for its vertical bar.
+    const QMargins margins = layout()->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int needed =
+        holder->minimumSizeHint().width() + margins.left() + margins.right() + scrollBar + 4;
+    if (needed > width())
+        setFixedWidth(needed);
 }
 
 void NavigationBar::openToolMenuAtArrow() {

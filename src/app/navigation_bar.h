@@ -34,6 +34,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Widens the bar so a panel's content fits without scrolling sideways.
+    void fitWidthTo(QWidget* holder);
     QToolBox* m_box;
     QToolButton* m_arrow;
     QMenu* m_toolMenu;

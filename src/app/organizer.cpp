@@ -55,6 +55,7 @@ QStringList Organizer::start() {
     // The main window takes the style of the last checked box; nothing is clicked.
     const QString restored = m_window->themePanel()->restore(*ThemePanel::openSettings());
     m_shell->setFormStyle(restored.isEmpty() ? m_shell->formStyle() : restored);
+    gui::applyFormStyleToApplication(m_shell->formStyle());
     m_window->applyFormStyle(m_shell->formStyle());
 
     createSecondaryWindows();
@@ -119,6 +120,7 @@ void Organizer::createSecondaryWindows() {
 }
 
 void Organizer::applyFormStyle(const QString& formStyle) {
+    gui::applyFormStyleToApplication(formStyle);
     if (m_window)
         m_window->applyFormStyle(formStyle);
     for (const SecondaryWindowEntry& entry : secondaryWindows())

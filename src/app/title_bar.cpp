@@ -5,11 +5,13 @@
 #include "app/toolbar_icons.h"
 #include "gui/shell/basic_shell_context.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,11 +42,35 @@ protected:
         p.setPen(isDown() || underMouse() ? pal.color(QPalette::HighlightedText)
                                           : pal.color(QPalette::ButtonText));
         p.drawText(area, Qt::AlignCenter, text());
-        if (hasFocus())
+        if (hasFocus()) {
+            // Only the ring: a filled shape would paint over the label.
+            p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(area.adjusted(3, 3, -3, -3), area.height() / 2 - 3,
                               area.height() / 2 - 3);
+        }
     }
 };
+
+// After a drop-down closes the button must look untouched. While the menu held the mouse the
+// window system may not have told the button that the mouse left it, and the release went to the
+// menu, so the button would keep its hover and pressed look until the mouse passed over it again.
+void releaseAfterMenu(QToolButton* button) {
+    const QPoint cursor = button->mapFromGlobal(QCursor::pos());
+    if (!button->rect().contains(cursor) && button->testAttribute(Qt::WA_UnderMouse)) {
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), button->mapToGlobal(QPointF(-1, -1)),
+                          QPointF(cursor));
+        QCoreApplication::sendEvent(button, &leave);
+    }
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1),
+                            button->mapToGlobal(QPointF(-1, -1)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &release);
+    }
+    button->setDown(false);
+    button->update();
+}
 
 } // namespace
 
@@ -150,8 +176,16 @@ QToolBar* TitleBar::buildModuleButtons(Navigator& navigator) {
 }
 
 void TitleBar::setModuleMenu(const QString& pageName, QMenu* menu) {
-    if (QToolButton* button = m_menuButtons.value(pageName))
-        button->setMenu(menu);
+    QToolButton* button = m_menuButtons.value(pageName);
+    if (!button)
+        return;
+    if (QMenu* old = button->menu())
+        disconnect(old, &QMenu::aboutToHide, button, nullptr);
+    button->setMenu(menu);
+    if (menu)
+        connect(menu, &QMenu::aboutToHide, button, [button] {
+            QTimer::singleShot(0, button, [button] { releaseAfterMenu(button); });
+        });
 }
 
 QToolButton* TitleBar::button(const QString& objectName) const {

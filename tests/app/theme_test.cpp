@@ -4,13 +4,22 @@
 #include "app/organizer.h"
 #include "app/shutdown_prompt.h"
 #include "app/theme_panel.h"
+#include "gui/calendar/planner/item_editor_dialog.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
 #include "gui/widgets/message_boxes.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace norvane;
@@ -47,6 +56,12 @@ private Q_SLOTS:
     void storedValues();
     void everyPaletteIsReadable_data();
     void everyPaletteIsReadable();
+    void styleReachesEveryWindow_data();
+    void styleReachesEveryWindow();
+    void contrastOfColourPairs_data();
+    void contrastOfColourPairs();
+    void appointmentColourButtonStaysReadable_data();
+    void appointmentColourButtonStaysReadable();
 
 private:
     std::unique_ptr<app::Organizer> startOrganizer();
@@ -204,6 +219,115 @@ void ThemeTest::everyPaletteIsReadable() {
                                 .arg(pair.what, pair.fg.name(), pair.bg.name())
                                 .arg(gui::contrastRatio(pair.fg, pair.bg))));
     QVERIFY(!gui::cardStyleFor(style).isEmpty());
+}
+
+void ThemeTest::styleReachesEveryWindow_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("openedBefore"); // built before the style was chosen
+    for (const char* kind :
+         {"message box", "dialog", "menu", "drop-down list", "tool tip", "appointment editor"}) {
+        QTest::addRow("%s, dark", kind) << kind << "tsOffice2010Black" << false;
+        QTest::addRow("%s, terminal, open while chosen", kind) << kind << "tsTerminal" << true;
+        QTest::addRow("%s, light", kind) << kind << "tsOffice2003Olive" << false;
+    }
+}
+
+// Windows nobody colours by hand (boxes, dialogs, menus, drop-down lists, tool tips) take the
+// chosen style, also when they were already open as it was chosen.
+void ThemeTest::styleReachesEveryWindow() {
+    QFETCH(QString, kind);
+    QFETCH(QString, style);
+    QFETCH(bool, openedBefore);
+    auto org = startOrganizer();
+    QWidget* main = org->window();
+    const auto build = [&]() -> std::unique_ptr<QWidget> {
+        if (kind == "message box")
+            return std::make_unique<QMessageBox>(QMessageBox::Information, "Norvane OrganiZer",
+                                                 "Saved", QMessageBox::Ok, main);
+        if (kind == "dialog")
+            return std::make_unique<QDialog>(main);
+        if (kind == "menu")
+            return std::make_unique<QMenu>(main);
+        if (kind == "appointment editor")
+            return std::make_unique<gui::ItemEditorDialog>(
+                calendar::Appointment{}, gui::ItemEditorDialog::Mode::DayWeek, main);
+        if (kind == "label with a style sheet") {
+            auto label = std::make_unique<QLabel>(QStringLiteral("Reminder"), main);
+            label->setStyleSheet(QStringLiteral("font-weight: bold"));
+            label->ensurePolished();
+            return label;
+        }
+        return std::make_unique<QComboBox>(main);
+    };
+    std::unique_ptr<QWidget> window = openedBefore ? build() : nullptr;
+    org->shell().setFormStyle(style);
+    // Open windows hear of the new palette through the event loop.
+    QCoreApplication::processEvents();
+    if (!window)
+        window = build();
+    QPalette shown = window->palette();
+    if (kind == "drop-down list")
+        shown = static_cast<QComboBox*>(window.get())->view()->palette();
+    if (kind == "tool tip")
+        shown = QToolTip::palette();
+    const QPalette expected = gui::formStylePalette(style);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                     QPalette::Text, QPalette::Button, QPalette::ButtonText})
+        QCOMPARE(shown.color(role), expected.color(role));
+    if (kind == "tool tip")
+        QCOMPARE(shown.color(QPalette::ToolTipText), expected.color(QPalette::ToolTipText));
+}
+
+void ThemeTest::contrastOfColourPairs_data() {
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::addRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::addRow("same colour") << QColor("#3B3B3B") << QColor("#3B3B3B") << 1.0;
+    QTest::addRow("grey just under the line") << QColor("#777777") << QColor(Qt::white) << 4.48;
+    QTest::addRow("grey just over the line") << QColor("#767676") << QColor(Qt::white) << 4.54;
+    QTest::addRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::addRow("white on pale yellow") << QColor(Qt::white) << QColor("#FBE694") << 1.24;
+    QTest::addRow("red on dark grey") << QColor(Qt::red) << QColor("#2E2E2E") << 3.40;
+}
+
+void ThemeTest::contrastOfColourPairs() {
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(gui::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(gui::contrastRatio(a, b))));
+    QCOMPARE(gui::contrastRatio(b, a), gui::contrastRatio(a, b));
+}
+
+void ThemeTest::appointmentColourButtonStaysReadable_data() {
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("style");
+    for (const char* colour : {"#FFFFFF", "#FFFF80", "#000080", "#808080", "#FF0000"})
+        for (const char* style : {"tsOffice2010Black", "tsOffice2003Blue"})
+            QTest::addRow("%s in %s", colour, style) << QColor(colour) << style;
+}
+
+// The colour button shows the appointment's colour behind its caption; the caption keeps a
+// readable colour whatever was chosen.
+void ThemeTest::appointmentColourButtonStaysReadable() {
+    QFETCH(QColor, colour);
+    QFETCH(QString, style);
+    gui::applyFormStyleToApplication(style);
+    calendar::Appointment appointment;
+    appointment.color = colour;
+    gui::ItemEditorDialog editor(appointment, gui::ItemEditorDialog::Mode::Month);
+    auto* button = editor.findChild<QPushButton*>("Colour");
+    QVERIFY(button);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QPalette p = button->palette();
+    QCOMPARE(p.color(QPalette::Button), colour);
+    QVERIFY2(gui::contrastRatio(p.color(QPalette::ButtonText), colour) >= 4.5,
+             qPrintable(p.color(QPalette::ButtonText).name()));
+    gui::applyFormStyleToApplication(QStringLiteral("tsOffice2003Blue"));
 }
 
 QTEST_MAIN(ThemeTest)

@@ -1,5 +1,8 @@
 #include "gui/shell/form_styles.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <QToolTip>
 #include <QVector>
 #include <QWidget>
 #include <cmath>
@@ -132,11 +135,31 @@ void applyFormStyle(QWidget* window, const QString& name) {
     window->setProperty("formStyle", name);
 }
 
+void applyFormStyleToApplication(const QString& name) {
+    if (!findFormStyle(name))
+        return;
+    const QPalette palette = formStylePalette(name);
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+    // A widget with a style sheet keeps the palette it had when the sheet was applied; polishing
+    // it again gives it the new one.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->testAttribute(Qt::WA_StyleSheet)) {
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+        }
+}
+
 double contrastRatio(const QColor& a, const QColor& b) {
     double la = luminance(a), lb = luminance(b);
     if (la < lb)
         std::swap(la, lb);
     return (la + 0.05) / (lb + 0.05);
+}
+
+QColor readableTextOn(const QColor& background) {
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
 } // namespace norvane::gui

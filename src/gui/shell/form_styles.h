@@ -32,8 +32,13 @@ QString cardStyleFor(const QString& formStyle);
 // Colours a window (and its children) in a form style; windows created after start-up call this
 // with ShellContext::formStyle() and follow ShellContext::formStyleChanged.
 void applyFormStyle(QWidget* window, const QString& name);
+// Makes a form style the program's default palette, so that windows nobody colours by hand
+// (message boxes, dialogs, menus, drop-down lists, tool tips) follow it too.
+void applyFormStyleToApplication(const QString& name);
 
 // WCAG contrast ratio of two colours (1..21).
 double contrastRatio(const QColor& a, const QColor& b);
+// Black or white, whichever reads better on a colour the user chose.
+QColor readableTextOn(const QColor& background);
 
 } // namespace norvane::gui

@@ -1,5 +1,6 @@
 #include "gui/calendar/planner/item_editor_dialog.h"
 
+#include "gui/shell/form_styles.h"
 #include "gui/widgets/message_boxes.h"
 
 #include <QColorDialog>
@@ -69,7 +70,9 @@ ItemEditorDialog::ItemEditorDialog(const Appointment& appointment, Mode mode, QW
 
 void ItemEditorDialog::setColor(const QColor& color) {
     m_color = color;
-    m_colorButton->setStyleSheet(QStringLiteral("background-color: %1").arg(color.name()));
+    // The caption stays readable on whatever colour was chosen, in every form style.
+    m_colorButton->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                                     .arg(color.name(), readableTextOn(color).name()));
 }
 
 Appointment ItemEditorDialog::result() const {
