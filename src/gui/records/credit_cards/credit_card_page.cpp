@@ -148,6 +148,8 @@ QWidget* CreditCardPage::buildEntryArea() {
             label->setWordWrap(true);
             label->setMaximumWidth(label->fontMetrics().horizontalAdvance(column.label()) / 2 +
                                    label->fontMetrics().averageCharWidth() * 8);
+            // The grid does not ask a label spanning two columns for its height at its width.
+            label->setMinimumHeight(label->heightForWidth(label->maximumWidth()));
             grid->addWidget(label, row++, pair * 2, 1, 2);
             grid->addWidget(field, row++, pair * 2, 1, 2);
         } else {

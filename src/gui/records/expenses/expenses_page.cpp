@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -73,7 +74,17 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     m_dateLabel->setFont(big);
-    layout->addWidget(m_dateLabel);
+    // The chart is an extra the sheet makes room for: shown when the window is tall enough,
+    // and at the user's wish.
+    m_chartButton = new QToolButton(this);
+    m_chartButton->setObjectName(QStringLiteral("ExpensesChartButton"));
+    m_chartButton->setText(QStringLiteral("Chart"));
+    m_chartButton->setToolTip(QStringLiteral("Show the month totals as a chart"));
+    m_chartButton->setCheckable(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_dateLabel, 1);
+    top->addWidget(m_chartButton);
+    layout->addLayout(top);
 
     m_split = new QSplitter(Qt::Vertical, this);
     auto* splitter = m_split;
@@ -111,6 +122,9 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+    m_chart->hide();
+    connect(m_chartButton, &QToolButton::toggled, this, &ExpensesPage::showChart);
     layout->addWidget(splitter, 1);
 
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged,
@@ -183,10 +197,19 @@ void ExpensesPage::placeChart() {
     const int sheetRows = 16 * kDefaultRowHeight + m_view->horizontalHeader()->height() +
                           m_footer->height() + 2 * m_view->frameWidth();
     const int chart = std::min(height - sheetRows, kChartPreferred);
-    if (chart >= kChartMinimum)
+    const bool room = chart >= kChartMinimum;
+    m_chartButton->setChecked(room);
+    if (room)
         m_split->setSizes({height - chart, chart});
-    else
-        m_split->setSizes({height, 0});
+}
+
+void ExpensesPage::showChart(bool shown) {
+    m_chart->setVisible(shown);
+    if (shown) {
+        const int height = m_split->height();
+        const int chart = std::max(kChartMinimum, std::min(height / 3, kChartPreferred));
+        m_split->setSizes({height - chart, chart});
+    }
 }
 
 void ExpensesPage::applyLayout() {

@@ -6,6 +6,7 @@
 class QLabel;
 class QMenu;
 class QSplitter;
+class QToolButton;
 
 namespace norvane::records {
 class ExpenseSheet;
@@ -38,6 +39,7 @@ protected:
 
 private:
     void placeChart();
+    void showChart(bool shown);
     void applyLayout();
     void saveExpenses();
     void htmlConvert();
@@ -54,6 +56,7 @@ private:
     QLabel* m_dateLabel;
     QMenu* m_menu;
     QSplitter* m_split;
+    QToolButton* m_chartButton;
     bool m_chartPlaced = false;
 };
 

@@ -176,12 +176,13 @@ private Q_SLOTS:
         auto* comments = find<QPlainTextEdit>("CrediMemo");
         QVERIFY(comments->width() >= 150);
         QVERIFY(comments->height() >= 80);
+        // Every label whole: a wrapping one as tall as its lines, the others as wide as their text.
         for (QLabel* label : find<QWidget>("AdvSmoothPanel43")->findChildren<QLabel*>()) {
-            const int height = label->hasHeightForWidth() ? label->heightForWidth(label->width())
-                                                          : label->minimumSizeHint().height();
-            QVERIFY2(label->width() >= label->minimumSizeHint().width() &&
-                         label->height() >= height,
-                     qPrintable(label->text()));
+            const bool whole = label->wordWrap()
+                                   ? label->height() >= label->heightForWidth(label->width())
+                                   : label->width() >= label->minimumSizeHint().width() &&
+                                         label->height() >= label->minimumSizeHint().height();
+            QVERIFY2(whole, qPrintable(label->text()));
         }
         auto* scroll = qobject_cast<QScrollArea*>(
             find<QWidget>("AdvSmoothPanel43")->parentWidget()->parentWidget());

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace norvane;
@@ -212,6 +213,37 @@ private Q_SLOTS:
         const QPoint total(10, 5);
         QCOMPARE(f.footer->frozenColumnsView()->indexAt(total).data().toString(),
                  QStringLiteral("Monthly Grand Total"));
+    }
+
+    // The chart takes no lines the sheet needs: in a low page it waits behind its button, in a
+    // tall one it shows below at least sixteen lines of the sheet.
+    void chartLeavesTheSheetItsLines_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("chartShown");
+        QTest::addRow("default window") << QSize(860, 471) << false;
+        QTest::addRow("tall window") << QSize(860, 1000) << true;
+    }
+
+    void chartLeavesTheSheetItsLines() {
+        QFETCH(QSize, size);
+        QFETCH(bool, chartShown);
+        Fixture f(m_dir.path());
+        f.page->resize(size);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        auto* chart = f.page->findChild<gui::ExpenseMonthChart*>("ExpensesChart");
+        auto* button = f.page->findChild<QToolButton*>("ExpensesChartButton");
+        QVERIFY(chart && button);
+        QCOMPARE(chart->isVisible(), chartShown);
+        QCOMPARE(button->isChecked(), chartShown);
+        if (chartShown) {
+            QVERIFY(chart->height() >= 120);
+            QVERIFY(f.view->viewport()->height() >= 16 * 22);
+        }
+        button->click();
+        QCOMPARE(chart->isVisible(), !chartShown);
+        if (!chartShown)
+            QVERIFY(chart->height() >= 120);
     }
 
     void chartFollowsTheStyle_data() {
