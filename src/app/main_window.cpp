@@ -11,6 +11,7 @@
 #include "app/window_frame.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
+#include "gui/shell/module_icons.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/tools/launcher/launcher_window.h"
 #include "gui/widgets/desktop_open.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
     resize(1100, 790);
     setContentsMargins(7, 7, 7, 7);
     shell.setMainWindow(this);
+    gui::setUpIconThemes();
 
     m_navigator = new Navigator(shell, this);
     m_toolMenu = buildToolMenu(*m_navigator, this);
@@ -229,6 +231,8 @@ void MainWindow::applyFormStyle(const QString& formStyle) {
     gui::applyFormStyle(this, formStyle);
     const QPalette chrome = gui::formStyleTitlePalette(formStyle);
     m_titleBar->setPalette(chrome);
+    // Most icons sit on the tool bars, in the title colours.
+    gui::followIconBackground(chrome.color(QPalette::Window));
     m_navBar->setPalette(gui::formStylePalette(formStyle));
 }
 

@@ -2,8 +2,11 @@
 
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/todo/todo_list_page.h"
+#include "gui/collections/inventory/home_inventory_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/rental/rental_window.h"
+#include "gui/collections/software/installed_software_window.h"
+#include "gui/collections/software/software_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/mail/pop3/pop_mail_page.h"
@@ -30,7 +33,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
         {8, "Passwords", "Passwords", gui::createPasswordPage},
         {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
-        {10, "Home_Inventory", "Home Inventory", nullptr},
+        {10, "Home_Inventory", "Home Inventory", gui::createHomeInventoryPage},
         {11, "Budget", "Budget", gui::createBudgetPage},
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
         {13, "Music_Collection", "Music Collection", nullptr},
@@ -46,7 +49,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {23, "Rename", "Rename", gui::createRenamePage},
         {24, "Album", "Album", nullptr},
         {25, "Contact_Card", "Contact Card", nullptr},
-        {26, "Software_Main", "Software_Main", nullptr},
+        {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
         {27, "Business_Cards", "Business Cards", nullptr},
         {28, "About", "About", nullptr},
         {29, "World_Time", "World Time", nullptr},
@@ -58,6 +61,7 @@ const QVector<SecondaryWindowEntry>& secondaryWindows() {
     static const QVector<SecondaryWindowEntry> windows = {
         {"TPrint_Pr", "Print Preview Contacts", gui::createContactPrintPreview},
         {"TRental1", "Movie Rental", gui::createRentalWindow},
+        {"TSoftware", "Software Installed", gui::createInstalledSoftwareWindow},
     };
     return windows;
 }

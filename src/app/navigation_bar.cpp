@@ -1,6 +1,8 @@
 #include "app/navigation_bar.h"
 
+#include "app/module_registry.h"
 #include "app/navigation_entries.h"
+#include "gui/shell/module_icons.h"
 
 #include <QContextMenuEvent>
 #include <QLayout>
@@ -25,10 +27,12 @@ NavigationBar::NavigationBar(QMenu* toolMenu, QWidget* parent)
     int index = 0;
     for (const QString& caption : navigationBarCaptions()) {
         auto* panel = new QWidget(m_box);
-        panel->setObjectName(QStringLiteral("AdvNavBarPanel%1").arg(index++));
+        panel->setObjectName(QStringLiteral("AdvNavBarPanel%1").arg(index));
         auto* panelLayout = new QVBoxLayout(panel);
         panelLayout->setContentsMargins(0, 0, 0, 0);
-        m_box->addItem(panel, caption);
+        // Panel i stands for page i of the page control.
+        const QString page = QString::fromLatin1(modulePages().value(index++).objectName);
+        m_box->addItem(panel, gui::moduleIcon(page), caption);
     }
     m_arrow->setObjectName(QStringLiteral("AdvNavBar2_Arrow"));
     m_arrow->setArrowType(Qt::DownArrow);

@@ -1,6 +1,7 @@
 #include "app/navigation_menus.h"
 
 #include "app/navigator.h"
+#include "gui/shell/module_icons.h"
 
 #include <QMenu>
 
@@ -10,7 +11,7 @@ namespace {
 
 void addItems(QMenu* menu, const QVector<NavEntry>& entries, Navigator& navigator) {
     for (const NavEntry& entry : entries) {
-        QAction* action = menu->addAction(entry.caption);
+        QAction* action = menu->addAction(navigationIcon(entry.target), entry.caption);
         const NavTarget target = entry.target;
         QObject::connect(action, &QAction::triggered, &navigator,
                          [&navigator, target] { navigator.go(target); });
@@ -18,6 +19,12 @@ void addItems(QMenu* menu, const QVector<NavEntry>& entries, Navigator& navigato
 }
 
 } // namespace
+
+QIcon navigationIcon(const NavTarget& target) {
+    if (!target.action.isEmpty() && !gui::moduleIconName(target.action).isEmpty())
+        return gui::moduleIcon(target.action);
+    return gui::moduleIcon(target.page);
+}
 
 QMenu* buildNavigationMenu(const QVector<NavEntry>& entries, Navigator& navigator,
                            const QString& objectName, QWidget* parent) {

@@ -2,12 +2,18 @@
 
 #include "app/navigation_entries.h"
 
+#include <QIcon>
+
 class QMenu;
 class QWidget;
 
 namespace norvane::app {
 
 class Navigator;
+
+// The icon of what an entry opens: the hook's own icon when it opens something of its own
+// (the rental window, the calendar maker), else its page's.
+QIcon navigationIcon(const NavTarget& target);
 
 // Menus whose items lead through the navigator.
 QMenu* buildNavigationMenu(const QVector<NavEntry>& entries, Navigator& navigator,

@@ -2,7 +2,6 @@
 
 #include "app/navigation_menus.h"
 #include "app/navigator.h"
-#include "app/toolbar_icons.h"
 #include "gui/shell/basic_shell_context.h"
 
 #include <QGuiApplication>
@@ -134,13 +133,12 @@ QToolBar* TitleBar::buildQuickAccess(Navigator& navigator) {
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("AdvQuickAccessToolBar1"));
     bar->setIconSize(QSize(22, 22));
-    int number = 0;
     for (const NavEntry& entry : quickAccessEntries()) {
         auto* button = new QToolButton(bar);
         button->setObjectName(entry.name);
         button->setToolTip(entry.hint);
         button->setAccessibleName(entry.hint);
-        button->setIcon(toolbarIcon(entry.hint, number++));
+        button->setIcon(navigationIcon(entry.target));
         button->setAutoRaise(true);
         const NavTarget target = entry.target;
         connect(button, &QToolButton::clicked, &navigator,
@@ -153,10 +151,13 @@ QToolBar* TitleBar::buildQuickAccess(Navigator& navigator) {
 QToolBar* TitleBar::buildModuleButtons(Navigator& navigator) {
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("AdvToolBar6"));
+    bar->setIconSize(QSize(16, 16));
     for (const NavEntry& entry : moduleMenuButtonEntries()) {
         auto* button = new QToolButton(bar);
         button->setObjectName(entry.name);
         button->setText(entry.caption);
+        button->setIcon(navigationIcon(entry.target));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setToolTip(entry.hint);
         button->setAutoRaise(true);
         const NavTarget target = entry.target;

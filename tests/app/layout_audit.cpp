@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
 
@@ -60,8 +61,12 @@ bool elidedWithTooltip(const QWidget* w, const QString& shown) {
 }
 
 // The colour behind a widget: the nearest widget, itself included, that paints its background.
+// A widget that paints a picture of its own (a card, a chart) tells the colour its text sits on
+// with the dynamic property "backgroundColour".
 QColor backgroundBehind(const QWidget* w) {
     for (const QWidget* at = w; at; at = at->parentWidget()) {
+        if (const QColor own = at->property("backgroundColour").value<QColor>(); own.isValid())
+            return own;
         const bool paints = at->autoFillBackground() || at->isWindow() ||
                             at->styleSheet().contains(QLatin1String("background"));
         if (!paints || at->backgroundRole() == QPalette::NoRole)
@@ -331,6 +336,31 @@ QString scrollsSideways(const QWidget* w) {
         .arg(area->viewport()->width());
 }
 
+// A tool bar too narrow for its buttons hides the last ones behind its extension arrow.
+QString hidesButtons(const QWidget* w) {
+    auto* bar = qobject_cast<const QToolBar*>(w);
+    if (!bar)
+        return {};
+    auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!extension || !extension->isVisible())
+        return {};
+    QStringList hidden;
+    for (QAction* action : bar->actions()) {
+        QWidget* shown = bar->widgetForAction(action);
+        if (!shown || shown->isVisible() || !action->isVisible() || action->isSeparator())
+            continue;
+        QString name = action->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(shown); name.isEmpty() && button)
+            name = button->text();
+        for (const QString& other : {shown->objectName(), action->toolTip()})
+            if (name.isEmpty())
+                name = other;
+        hidden << (name.isEmpty() ? QStringLiteral("a button") : name);
+    }
+    return QStringLiteral("tool bar hides %1 behind its extension arrow")
+        .arg(hidden.isEmpty() ? QStringLiteral("buttons") : hidden.join(QStringLiteral(", ")));
+}
+
 QString outsideParent(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
     if (!parent || w->isWindow())
@@ -454,7 +484,7 @@ void LayoutAudit::checkWidget(QWidget* w) {
         found << narrowLineEdit(edit);
     else if (auto* box = qobject_cast<QToolBox*>(w))
         found << clippedToolBoxItems(box);
-    found << outsideParent(w) << scrollsSideways(w);
+    found << outsideParent(w) << scrollsSideways(w) << hidesButtons(w);
     if (w->isEnabled()) {
         for (const ColourPair& pair : colourPairs(w)) {
             const double ratio = gui::contrastRatio(pair.text, pair.background);

@@ -12,13 +12,16 @@
 #include "gui/widgets/message_boxes.h"
 #include "layout_audit.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <cstdio>
@@ -124,6 +127,30 @@ void LayoutAuditTest::findsEachKindOfFault_data() {
         w->setObjectName(QStringLiteral("Probe"));
         w->setGeometry(80, 10, 60, 20);
     }) << "Inner/Probe (QWidget): reaches outside its parent";
+    QTest::addRow("panel scrolling sideways") << Build([](QWidget* parent) {
+        auto* area = new QScrollArea(parent);
+        area->setObjectName(QStringLiteral("Probe"));
+        auto* inner = new QWidget;
+        inner->setMinimumSize(500, 50);
+        area->setWidget(inner);
+        area->setGeometry(0, 0, 200, 150);
+    }) << "Probe (QScrollArea): scrolls sideways";
+    QTest::addRow("clipped header without a tip") << Build([](QWidget* parent) {
+        auto* model = new QStandardItemModel(1, 1, parent);
+        model->setHorizontalHeaderLabels({QStringLiteral("Email Address of the account")});
+        auto* view = new QTableView(parent);
+        view->setModel(model);
+        view->horizontalHeader()->setObjectName(QStringLiteral("Probe"));
+        view->horizontalHeader()->resizeSection(0, 40);
+        view->setGeometry(0, 0, 300, 150);
+    }) << "Probe (QHeaderView): header \"Email Address of the account\"";
+    QTest::addRow("tool bar too narrow for its buttons") << Build([](QWidget* parent) {
+        auto* bar = new QToolBar(parent);
+        bar->setObjectName(QStringLiteral("Probe"));
+        for (const char* caption : {"New", "Open", "Save", "Find and replace", "Export to HTML"})
+            bar->addAction(QString::fromLatin1(caption));
+        bar->setGeometry(0, 0, 120, 30);
+    }) << "Probe (QToolBar): tool bar hides";
     QTest::addRow("white on pale yellow") << Build([](QWidget* parent) {
         auto* l = new QLabel(QStringLiteral("Income"), parent);
         l->setObjectName(QStringLiteral("Probe"));
@@ -134,16 +161,28 @@ void LayoutAuditTest::findsEachKindOfFault_data() {
         l->setAutoFillBackground(true);
         l->setGeometry(0, 0, 200, 30);
     }) << "Probe (QLabel): label draws #ffffff on #ffffcc";
+    QTest::addRow("white text on a picture that says it is dark") << Build([](QWidget* parent) {
+        auto* card = new QWidget(parent);
+        card->setProperty("backgroundColour", QColor(0x1B, 0x2A, 0x4A));
+        card->setGeometry(0, 0, 250, 150);
+        auto* l = new QLabel(QStringLiteral("4111 1111 1111 1111"), card);
+        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        l->setGeometry(10, 10, 200, 30);
+    }) << QString();
     QTest::addRow("cell colours from the model") << Build([](QWidget* parent) {
         auto* model = new QStandardItemModel(2, 2, parent);
+        model->setData(model->index(1, 1), QStringLiteral("Wages"));
         model->setData(model->index(1, 1), QColor(Qt::white), Qt::ForegroundRole);
+        // A colour pair without text draws nothing to read.
+        model->setData(model->index(0, 1), QColor(Qt::white), Qt::ForegroundRole);
+        model->setData(model->index(0, 1), QColor(Qt::white), Qt::BackgroundRole);
         model->setData(model->index(1, 1), QColor(0xDD, 0xEE, 0xFF), Qt::BackgroundRole);
         model->setData(model->index(0, 0), QColor(Qt::black), Qt::ForegroundRole);
         auto* view = new QTableView(parent);
         view->setObjectName(QStringLiteral("Probe"));
         view->setModel(model);
         view->setGeometry(0, 0, 300, 150);
-    }) << "Probe (QTableView): cell 1,1";
+    }) << "Probe (QTableView): cell 1,1 \"Wages\" draws #ffffff on #ddeeff";
 }
 
 void LayoutAuditTest::findsEachKindOfFault() {

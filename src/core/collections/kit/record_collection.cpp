@@ -2,6 +2,7 @@
 
 #include "storage/csv_file.h"
 #include "storage/record_rows.h"
+#include "storage/workbook_export.h"
 
 #include <algorithm>
 
@@ -22,6 +23,9 @@ RecordCollection::RecordCollection(const storage::RecordDescription& description
                                      [](const storage::RecordField& f) { return f.isMemo(); }));
     // The design state the files are read over: cells a file does not name keep these captions.
     m_table.setRowCells(0, description.captions());
+    if (m_rules.columnWidth > 0)
+        for (int c = 0; c < m_table.columnCount(); ++c)
+            m_table.setColumnWidth(c, m_rules.columnWidth);
     if (m_rules.numbered)
         m_table.setCell(0, 0, QStringLiteral("#"));
     applyLayout(m_rules.layout);
@@ -49,11 +53,15 @@ QString RecordCollection::pagerCaption() const {
 void RecordCollection::applyLayout(const QVector<int>& widths) {
     if (!widths.isEmpty())
         storage::applyCompactLayout(m_table, widths);
+    for (int c : m_rules.hiddenColumns)
+        m_table.setColumnWidth(c, 0);
 }
 
 void RecordCollection::writeCaptions(CommandForm form) {
     if (m_rules.numbered)
         m_table.setCell(0, 0, QStringLiteral("#"));
+    if (m_rules.captionColumn < 0)
+        return;
     const storage::RecordField* f = m_description.fieldForColumn(m_rules.captionColumn);
     m_table.setCell(m_rules.captionColumn, 0,
                     form == CommandForm::Toolbar ? countCaption() : (f ? f->caption : QString()));
@@ -61,7 +69,8 @@ void RecordCollection::writeCaptions(CommandForm form) {
 
 IoResult RecordCollection::loadFile(const QString& path) {
     const IoResult result = m_store.load(path);
-    m_table.setCell(m_rules.captionColumn, 0, countCaption());
+    if (m_rules.captionColumn >= 0)
+        m_table.setCell(m_rules.captionColumn, 0, countCaption());
     applyLayout(m_rules.layout);
     return result;
 }
@@ -103,7 +112,7 @@ RecordOutcome RecordCollection::addRecord(const QStringList& values) {
         row = m_table.rowCount() - 1;
     }
     finishChange(sorted ? row : 0, CommandForm::Toolbar);
-    m_table.setCurrentCell(m_rules.captionColumn, row);
+    m_table.setCurrentCell(currentColumnAfterChange(), row);
     m_table.endBulkChange();
     m_knownSorted = true;
     return saved(m_rules.messages.added, row);
@@ -122,7 +131,7 @@ RecordOutcome RecordCollection::editRecord(int row, const QStringList& values) {
             m_table.setCell(c, row, values.value(c - m_table.fixedColumns()));
     }
     finishChange(sorted ? std::min(row, placed) : 0, CommandForm::Toolbar);
-    m_table.setCurrentCell(m_rules.captionColumn, placed);
+    m_table.setCurrentCell(currentColumnAfterChange(), placed);
     m_table.endBulkChange();
     m_knownSorted = true;
     return saved(m_rules.messages.edited, placed);
@@ -167,12 +176,26 @@ RecordOutcome RecordCollection::sortRecords(CommandForm form) {
     return out;
 }
 
+RecordOutcome RecordCollection::sortOnColumn(int column) {
+    if (column < 0 || column >= m_table.columnCount())
+        column = 0;
+    m_table.beginBulkChange();
+    m_table.SortOnColumn(column);
+    finishChange(0, CommandForm::Toolbar);
+    m_table.endBulkChange();
+    return saved(m_rules.messages.sorted, -1);
+}
+
+RecordOutcome RecordCollection::saveRecords() {
+    return saved(m_rules.savedMessage, -1);
+}
+
 RecordOutcome RecordCollection::clearRecords() {
     m_table.beginBulkChange();
     m_table.ClearDataRows();
     m_table.setRowCount(m_table.fixedRows() + 1);
     writeCaptions(CommandForm::Toolbar);
-    if (!m_rules.clearedCaption.isEmpty())
+    if (!m_rules.clearedCaption.isEmpty() && m_rules.captionColumn >= 0)
         m_table.setCell(m_rules.captionColumn, 0, m_rules.clearedCaption);
     applyLayout(m_rules.layout);
     m_table.endBulkChange();
@@ -204,6 +227,12 @@ RecordOutcome RecordCollection::exportHtml(const QString& path,
     if (const IoResult r = storage::ExportHtmlPage(m_table, path, settings); !r)
         return RecordOutcome::failed(r.message);
     return RecordOutcome::confirmed(m_rules.messages.htmlSaved);
+}
+
+RecordOutcome RecordCollection::exportWorkbook(const QString& path) const {
+    if (const IoResult r = storage::ExportWorkbook(m_table, path); !r)
+        return RecordOutcome::failed(r.message);
+    return RecordOutcome::confirmed(m_rules.workbookMessage);
 }
 
 void RecordCollection::search(const QString& text) {

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 
 namespace norvane::collections {
 
@@ -32,14 +33,19 @@ struct CollectionMessages {
 struct CollectionRules {
     int sortColumn = 1;   // add and edit keep the records ordered on it; -1: added at the bottom
     bool numbered = true; // column 0 holds "1".."N"
+    // -1: no caption is written; the captions read from the file stand.
     int captionColumn = 1;
     QString countPrefix;         // tool-bar form caption of captionColumn: prefix + count
     QString clearedCaption;      // that caption after "Clear All" (empty: the count caption)
     QString pagerSuffix;         // menu form pager caption: count + suffix
     QVector<int> layout;         // widths of the first columns, later ones hidden (empty: none)
     QVector<int> importedLayout; // widths of the first columns after an import, the rest kept
+    int columnWidth = 0;         // width of every column of a new table (0: the table's own)
+    QVector<int> hiddenColumns;  // set to 0 wide after every change; other widths stay the user's
     QString unreadableWhat;      // "the list": what a refused save asks to move aside for
     CollectionMessages messages;
+    QString savedMessage;    // the save command's confirmation
+    QString workbookMessage; // the workbook export's confirmation
 };
 
 // A record collection: one table described by its fields, kept in one file that every change
@@ -71,6 +77,10 @@ public:
     storage::RecordOutcome deleteRecord(int row, CommandForm form);
     // Renumbers and sorts on the number column, which keeps the order.
     storage::RecordOutcome sortRecords(CommandForm form);
+    // Sorts the records ascending on one column and saves.
+    storage::RecordOutcome sortOnColumn(int column);
+    // Saves the collection's own file and confirms.
+    storage::RecordOutcome saveRecords();
     storage::RecordOutcome clearRecords();
     // Replaces the rows with a file's; saves nothing.
     storage::RecordOutcome importFile(const QString& path,
@@ -78,6 +88,8 @@ public:
     storage::RecordOutcome exportCsv(const QString& path) const;
     storage::RecordOutcome exportHtml(const QString& path,
                                       const storage::HtmlSettings& settings) const;
+    // A real ".xlsx" workbook; no spreadsheet program is needed.
+    storage::RecordOutcome exportWorkbook(const QString& path) const;
     void search(const QString& text);
 
     // The number column's "#" and the caption column's caption in the form's wording.
@@ -85,6 +97,7 @@ public:
     void applyLayout(const QVector<int>& widths);
 
 private:
+    int currentColumnAfterChange() const { return std::max(0, m_rules.captionColumn); }
     bool sortedKnown() const;
     bool isRecordRow(int row) const;
     // Numbers, captions and layout after a change from `changedFrom` down.

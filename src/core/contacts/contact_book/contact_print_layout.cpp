@@ -2,9 +2,6 @@
 
 #include "storage/record_table.h"
 
-#include <QPagedPaintDevice>
-#include <QTextDocument>
-
 namespace norvane::contacts {
 
 namespace {
@@ -84,19 +81,6 @@ QString ContactPrintLayout::visibleColumnsHtml(const storage::RecordTable& table
     }
     html += QStringLiteral("</table></body></html>");
     return html;
-}
-
-bool ContactPrintLayout::printVisibleColumns(const storage::RecordTable& table,
-                                             QPagedPaintDevice* device, const QString& title) {
-    if (!device)
-        return false;
-    QTextDocument document;
-    QFont font = document.defaultFont();
-    font.setPointSize(8);
-    document.setDefaultFont(font);
-    document.setHtml(visibleColumnsHtml(table, title));
-    document.print(device);
-    return true;
 }
 
 } // namespace norvane::contacts

@@ -3,8 +3,6 @@
 #include <QHash>
 #include <QString>
 
-class QPagedPaintDevice;
-
 namespace norvane::storage {
 class RecordTable;
 }
@@ -29,9 +27,6 @@ public:
 
     // The table's visible columns and visible rows as one HTML table, captions first.
     static QString visibleColumnsHtml(const storage::RecordTable& table, const QString& title);
-    // Lays that table out on the device's pages; false when painting could not start.
-    static bool printVisibleColumns(const storage::RecordTable& table, QPagedPaintDevice* device,
-                                    const QString& title);
 
 private:
     storage::RecordTable* m_table = nullptr;

@@ -4,6 +4,7 @@
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
+#include "gui/widgets/table_printing.h"
 #include "storage/grid_file.h"
 #include "storage/record_table.h"
 
@@ -11,8 +12,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@ namespace norvane::gui {
 namespace {
 const QString kPrintFile = QStringLiteral("Contacts\\Contacts_Print1.dat");
 const QString kTitle = QStringLiteral("Contacts");
+const QString kSettingsKey = QStringLiteral("StringGrid12");
 } // namespace
 
 QWidget* createContactPrintPreview(ShellContext& shell, QWidget* parent) {
@@ -90,21 +90,9 @@ void ContactPrintPreview::printContacts(QPrinter* printer) {
         showError(this, QStringLiteral("The contact list is not open."));
         return;
     }
-    if (printer) {
-        contacts::ContactPrintLayout::printVisibleColumns(*table, printer, kTitle);
-        return;
-    }
-    if (qEnvironmentVariableIntValue("NORVANE_SKIP_DIALOGS") == 1)
-        return;
-    QPrinter ownPrinter(QPrinter::HighResolution);
-    ownPrinter.setPageOrientation(QPageLayout::Landscape);
-    ownPrinter.setDocName(kTitle);
-    QPrintPreviewDialog dialog(&ownPrinter, parentWidget());
-    dialog.setWindowTitle(QStringLiteral("Print Settings"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [table](QPrinter* p) {
-        contacts::ContactPrintLayout::printVisibleColumns(*table, p, kTitle);
-    });
-    dialog.exec();
+    // The columns left out here are width 0 in the table, so the print settings neither offer
+    // nor print them; the settings are kept under the table's own name.
+    printRecordTable(parentWidget(), *table, kSettingsKey, kTitle, printer);
 }
 
 void ContactPrintPreview::closeEvent(QCloseEvent* event) {

@@ -12,7 +12,7 @@ namespace norvane::gui {
 class ShellContext;
 
 // The "Print Preview Contacts" window: hides columns of the contact table that should not be
-// printed, brings them all back, and prints the visible columns with a print preview.
+// printed, brings them all back, and prints the visible columns through the print settings dialog.
 class ContactPrintPreview : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +23,8 @@ public:
 
     void hideColumn(int column);
     void loadOriginal();
-    // Hides the window and opens the print preview dialog; with a printer given, prints to it
-    // without asking (tests, PDF).
+    // Hides the window and opens the print settings dialog, then the print dialog; with a printer
+    // given, prints to it with the kept settings without asking (tests, PDF).
     void printContacts(QPrinter* printer = nullptr);
 
 protected:

@@ -13,6 +13,8 @@ Mp3InfoPanel::Mp3InfoPanel(QWidget* parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(field.objectName));
         edit->setReadOnly(true);
+        // Room for values such as "Joint Stereo" or "44100 Hz" beside the captions.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 12 + 12);
         form->addRow(QLatin1String(field.caption) + QLatin1Char(':'), edit);
         m_fields.append(edit);
     }

@@ -1,12 +1,12 @@
 #include "gui/records/passwords/password_page.h"
 
 #include "gui/records/passwords/password_generator_panel.h"
-#include "gui/records/passwords/table_print_preview.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/page_commands.h"
 #include "gui/widgets/record_table_view.h"
+#include "gui/widgets/table_print_preview.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

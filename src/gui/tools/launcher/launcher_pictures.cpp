@@ -33,27 +33,23 @@ QPixmap launcherBackground(const QSize& size) {
     return pixmap;
 }
 
-QPixmap launcherIcon(const QSize& size, int number, const QString& symbol) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+void paintLauncherTile(QPainter& p, const QRect& area, const QPalette& palette, const QIcon& icon) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor base = QColor::fromHsv((number * 47) % 360, 150, 200);
-    QLinearGradient fill(0, 0, 0, size.height());
-    fill.setColorAt(0.0, base.lighter(130));
-    fill.setColorAt(1.0, base.darker(150));
+    const QColor base = palette.color(QPalette::Button);
+    QLinearGradient fill(0, area.top(), 0, area.bottom());
+    fill.setColorAt(0.0, base.lighter(115));
+    fill.setColorAt(1.0, base.darker(115));
     QPainterPath tile;
-    tile.addRoundedRect(QRectF(1, 1, size.width() - 2, size.height() - 2), 10, 10);
+    tile.addRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), 10, 10);
     p.fillPath(tile, fill);
-    p.setPen(QPen(QColor(255, 255, 255, 180), 1.5));
+    p.setPen(QPen(palette.color(QPalette::ButtonText), 1.5));
     p.drawPath(tile);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(qMax(10, qMin(size.width(), size.height()) / 2 - 4));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, symbol);
-    return pixmap;
+    const int side = qMax(16, qMin(area.width(), area.height()) - 14);
+    QRect iconArea(0, 0, side, side);
+    iconArea.moveCenter(area.center());
+    icon.paint(&p, iconArea);
+    p.restore();
 }
 
 } // namespace norvane::gui

@@ -30,6 +30,11 @@ struct CollectionPageDescription {
     QString menuName;
     QString changeAction; // shell action run after the list or the fields change (may be empty)
     int panelWidth = 360;
+    // The commands' tool bar; pages whose add and edit sit on it leave the names of the
+    // panel's add and edit buttons empty, and have none.
+    QString toolbarName;
+    // Emptied fields get their default text back (a fresh record); off, they are left empty.
+    bool clearRestoresDefaults = true;
 };
 
 } // namespace norvane::gui

@@ -10,12 +10,16 @@
 #include "gui/widgets/picture_box.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
+#include "gui/widgets/table_find_dialog.h"
 #include "gui/widgets/table_import_dialog.h"
+#include "gui/widgets/table_print_preview.h"
 
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -36,11 +40,14 @@ CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
       m_description(std::move(description)) {
     m_page->setObjectName(m_description.pageName);
     auto* toolbar = new QWidget(page);
+    toolbar->setObjectName(m_description.toolbarName);
     m_toolButtons = addCommandButtons(toolbar, commands);
     buildTable(commands);
     m_panel = new EditPanelFrame(m_collection.description(), m_description, page);
-    connect(m_panel->addButton(), &QToolButton::clicked, this, &CollectionPageKit::addRecord);
-    connect(m_panel->editButton(), &QToolButton::clicked, this, &CollectionPageKit::editRecord);
+    if (m_panel->addButton())
+        connect(m_panel->addButton(), &QToolButton::clicked, this, &CollectionPageKit::addRecord);
+    if (m_panel->editButton())
+        connect(m_panel->editButton(), &QToolButton::clicked, this, &CollectionPageKit::editRecord);
     connect(fields(), &CollectionEditPanel::fieldChanged, this, &CollectionPageKit::showField);
     layOut(toolbar, buildSideColumn());
     m_menu = buildCommandMenu(m_description.menuTitle, m_description.menuName, page, commands);
@@ -156,6 +163,21 @@ void CollectionPageKit::attachSearchBox(QLineEdit* box) {
     connect(box, &QLineEdit::textChanged, this, &CollectionPageKit::search);
 }
 
+QDateEdit* CollectionPageKit::addDatePicker(const QString& fieldControl, const QString& pickerName,
+                                            const QString& format) {
+    auto* picker = new QDateEdit(QDate::currentDate(), fields());
+    picker->setObjectName(pickerName);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(format);
+    picker->setAccessibleName(pickerName);
+    fields()->insertAfter(fieldControl, QString(), picker);
+    CollectionEditPanel* f = fields();
+    connect(picker, &QDateEdit::dateChanged, f, [f, fieldControl, format](const QDate& d) {
+        f->setText(fieldControl, QLocale(QLocale::English).toString(d, format));
+    });
+    return picker;
+}
+
 QString CollectionPageKit::dataPath(const QString& relative) const {
     return m_shell.dataFolder().path(relative);
 }
@@ -196,7 +218,7 @@ void CollectionPageKit::showOutcomeAndOpen(const RecordOutcome& out, const QStri
 }
 
 void CollectionPageKit::clearPanel() {
-    fields()->clearFields(m_description.keptByNew, true);
+    fields()->clearFields(m_description.keptByNew, m_description.clearRestoresDefaults);
     if (m_picture)
         m_picture->showPlaceholder();
 }
@@ -204,7 +226,7 @@ void CollectionPageKit::clearPanel() {
 void CollectionPageKit::afterListChange(int row) {
     runChangeAction();
     if (row >= 0) {
-        m_collection.table().setCurrentCell(m_collection.rules().captionColumn, row);
+        m_collection.table().setCurrentCell(std::max(0, m_collection.rules().captionColumn), row);
         m_view->scrollTo(m_view->currentIndex());
     }
 }
@@ -280,14 +302,23 @@ void CollectionPageKit::sortRecords(CommandForm form) {
     showOutcome(m_collection.sortRecords(form));
 }
 
+void CollectionPageKit::sortOnCurrentColumn() {
+    const storage::RecordTable& table = m_collection.table();
+    const bool chosen = table.currentRow() >= table.fixedRows() && m_view->currentIndex().isValid();
+    showOutcome(m_collection.sortOnColumn(chosen ? table.currentColumn() : 0));
+}
+
+void CollectionPageKit::saveRecords() {
+    showOutcome(m_collection.saveRecords());
+}
+
 void CollectionPageKit::clearRecords() {
     showOutcome(m_collection.clearRecords());
 }
 
 void CollectionPageKit::importFile(CommandForm form, const QString& dialogTitle,
-                                   const QString& folder) {
-    const QString path =
-        askOpenFileName(m_page, dialogTitle, dataPath(folder), QStringLiteral("CSV files (*.csv)"));
+                                   const QString& folder, const QString& filter) {
+    const QString path = askOpenFileName(m_page, dialogTitle, dataPath(folder), filter);
     if (path.isEmpty())
         return;
     storage::TableImportOptions options;
@@ -306,6 +337,28 @@ void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& s
     HtmlSettingsDialog::ask(m_page, settings);
     const QString path = dataPath(file);
     showOutcomeAndOpen(m_collection.exportHtml(path, settings), path);
+}
+
+void CollectionPageKit::exportWorkbook(const QString& file) {
+    const QString path = dataPath(file);
+    showOutcomeAndOpen(m_collection.exportWorkbook(path), path);
+}
+
+void CollectionPageKit::printPreview(QSize size) {
+    PreviewPlacement placement;
+    placement.size = size;
+    placement.centred = true;
+    showTablePrintPreview(m_collection.table(), m_page, placement);
+}
+
+TableFindDialog* CollectionPageKit::openFindDialog(const QString& dialogName,
+                                                   const QString& notFound, const QString& noMore) {
+    auto* dialog = new TableFindDialog(m_view, TableFindDialog::Mode::Find, m_page);
+    dialog->setObjectName(dialogName);
+    dialog->setMessageTexts(notFound, noMore);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 void CollectionPageKit::search(const QString& text) {

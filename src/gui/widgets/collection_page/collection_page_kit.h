@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,6 +24,7 @@ class EditPanelFrame;
 class PictureBox;
 class RecordTableView;
 class ShellContext;
+class TableFindDialog;
 
 // Builds a collection page from its descriptions and runs the commands every collection page
 // has: the record table, the edit panel, the picture box, the display labels and memo, the
@@ -51,6 +53,10 @@ public:
     void addToSideColumn(QWidget* widget, int stretch = 0);
     // Typing in `box` narrows the table; a row click then empties it again.
     void attachSearchBox(QLineEdit* box);
+    // A date picker right after a text field: each pick writes the date in `format` (English
+    // month names) into the field, which still keeps any text typed into it.
+    QDateEdit* addDatePicker(const QString& fieldControl, const QString& pickerName,
+                             const QString& format);
 
     void newRecord();
     void openPanel();
@@ -60,13 +66,24 @@ public:
     void editRecord();
     void deleteRecord(collections::CommandForm form);
     void sortRecords(collections::CommandForm form);
+    // Ascending on the column of the current cell, or on the first column when no record
+    // cell is chosen.
+    void sortOnCurrentColumn();
+    void saveRecords();
     void clearRecords();
-    // Asks for a CSV file in `folder` (data-folder relative) and its import options.
+    // Asks for a file in `folder` (data-folder relative) and its import options.
     void importFile(collections::CommandForm form, const QString& dialogTitle,
-                    const QString& folder);
+                    const QString& folder,
+                    const QString& filter = QStringLiteral("CSV files (*.csv)"));
     // Write the file (data-folder relative), then open it on the desktop.
     void exportCsv(const QString& file);
     void exportHtml(const QString& file, storage::HtmlSettings& settings);
+    void exportWorkbook(const QString& file);
+    // The table's print preview, centred on the page's window.
+    void printPreview(QSize size);
+    // The table's find dialog with the grid's own messages; it closes itself.
+    TableFindDialog* openFindDialog(const QString& dialogName, const QString& notFound,
+                                    const QString& noMore);
     void search(const QString& text);
     void loadRow(int column, int row);
     void showOutcome(const storage::RecordOutcome& out);

@@ -39,6 +39,7 @@ EditPanelFrame::EditPanelFrame(const storage::RecordDescription& fields,
     m_fields = new CollectionEditPanel(fields, this);
     auto* title =
         new QLabel(QStringLiteral("<b>%1</b>").arg(page.panelTitle.toHtmlEscaped()), this);
+    title->setVisible(!page.panelTitle.isEmpty());
     if (m_style == PanelStyle::Floating) {
         title->setCursor(Qt::SizeAllCursor);
         title->installEventFilter(this);
@@ -56,11 +57,16 @@ EditPanelFrame::EditPanelFrame(const storage::RecordDescription& fields,
 }
 
 QHBoxLayout* EditPanelFrame::buildButtons(const CollectionPageDescription& page) {
-    m_add = panelButton(page.addName, page.addCaption, this);
-    m_edit = panelButton(page.editName, page.editCaption, this);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_edit);
+    // A page whose add and edit sit on its tool bar has no panel buttons for them.
+    if (!page.addName.isEmpty()) {
+        m_add = panelButton(page.addName, page.addCaption, this);
+        buttons->addWidget(m_add);
+    }
+    if (!page.editName.isEmpty()) {
+        m_edit = panelButton(page.editName, page.editCaption, this);
+        buttons->addWidget(m_edit);
+    }
     buttons->addStretch(1);
     if (m_style != PanelStyle::Fixed) {
         auto* close = panelButton(page.closeName, QStringLiteral("Close"), this);

@@ -23,8 +23,8 @@ public:
                    QWidget* parent);
 
     CollectionEditPanel* fields() const { return m_fields; }
-    QToolButton* addButton() const { return m_add; }
-    QToolButton* editButton() const { return m_edit; }
+    QToolButton* addButton() const { return m_add; }   // null when the page has none
+    QToolButton* editButton() const { return m_edit; } // null when the page has none
     PanelStyle style() const { return m_style; }
 
     void slideOut();
