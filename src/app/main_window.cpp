@@ -32,7 +32,18 @@ namespace norvane::app {
 namespace a = gui::actions;
 
 namespace {
+
 const char kMoviePage[] = "Movie_Manager";
+
+// Whether `w` belongs to `page`, a drop-down list or calendar that a control of the page opened
+// included: those are windows of their own, yet their parent is the control.
+bool belongsTo(const QWidget* page, const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w == page)
+            return true;
+    return false;
+}
+
 } // namespace
 
 MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
@@ -187,8 +198,7 @@ void MainWindow::watchRentalButton() {
         m_shell.setShellButtonEnabled(rental, m_pages->currentWidget() == moviePage);
     });
     connect(qApp, &QApplication::focusChanged, this, [this, moviePage](QWidget* old, QWidget* now) {
-        if (moviePage && old && moviePage->isAncestorOf(old) &&
-            !(now && moviePage->isAncestorOf(now)))
+        if (moviePage && belongsTo(moviePage, old) && !belongsTo(moviePage, now))
             m_shell.setShellButtonEnabled(rental, false);
     });
 }

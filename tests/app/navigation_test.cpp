@@ -8,7 +8,10 @@
 #include "gui/tools/launcher/launcher_window.h"
 #include "gui/widgets/desktop_open.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -65,6 +68,8 @@ private Q_SLOTS:
     void everyControlIsThere();
     void windowMenuWithoutModules();
     void rentalButtonFollowsTheMoviePage();
+    void rentalButtonStaysWhileTheAddPanelIsFilled_data();
+    void rentalButtonStaysWhileTheAddPanelIsFilled();
     void altAOpensANewLauncherEachTime();
     void launcherLayout();
     void moduleContentArrivesInPanelsAndMenus();
@@ -397,6 +402,47 @@ void NavigationTest::rentalButtonFollowsTheMoviePage() {
                    {"Movie/Music Manager", "Movie Loan Manager"})
         ->trigger();
     QCOMPARE(ran, QStringList{"rental"});
+}
+
+void NavigationTest::rentalButtonStaysWhileTheAddPanelIsFilled_data() {
+    QTest::addColumn<QString>("picker"); // a drop-down of the panel used before typing, or none
+    QTest::addRow("typing only") << QString();
+    QTest::addRow("genre picked first") << QStringLiteral("Genres");
+    QTest::addRow("rating picked first") << QStringLiteral("Ratings");
+}
+
+// Filling in the movie page's own "Add Movie" panel, drop-down lists included, keeps the
+// page's rental button usable.
+void NavigationTest::rentalButtonStaysWhileTheAddPanelIsFilled() {
+    QFETCH(QString, picker);
+    Window w;
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QToolButton* rental = w.window.titleBar()->button("tol7");
+    w.shell.showPage("Movie_Manager");
+    QWidget* page = w.window.pages()->currentWidget();
+    QTest::mouseClick(page->findChild<QToolButton*>("AdvToolButton16"), Qt::LeftButton);
+    QVERIFY(rental->isEnabled());
+    if (!picker.isEmpty()) {
+        auto* box = page->findChild<QComboBox*>(picker);
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QVERIFY(!box->currentText().isEmpty());
+        QVERIFY(rental->isEnabled());
+    }
+    auto* title = page->findChild<QLineEdit*>("Edit1");
+    QTest::mouseClick(title, Qt::LeftButton);
+    QTest::keyClicks(title, "Heat");
+    QCOMPARE(title->text(), QStringLiteral("Heat"));
+    QVERIFY(rental->isEnabled());
+    // Leaving the page still puts it out.
+    w.shell.showPage("Calendar");
+    QVERIFY(!rental->isEnabled());
 }
 
 void NavigationTest::altAOpensANewLauncherEachTime() {

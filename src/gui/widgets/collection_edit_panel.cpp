@@ -1,5 +1,6 @@
 #include "gui/widgets/collection_edit_panel.h"
 
+#include "gui/widgets/combo_box_fitting.h"
 #include "storage/comma_text.h"
 #include "storage/record_table.h"
 
@@ -120,6 +121,7 @@ QWidget* CollectionEditPanel::makeControl(const RecordField& field) {
         box->setEditable(field.editable);
         box->addItems(field.items);
         box->setCurrentIndex(-1);
+        fitComboBoxToNarrowSpace(box);
         connect(box, &QComboBox::currentTextChanged, this, changed);
         return box;
     }

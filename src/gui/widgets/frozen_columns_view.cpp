@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 
 namespace norvane::gui {
@@ -23,7 +24,32 @@ FrozenColumnsView::FrozenColumnsView(QTableView* main) : QTableView(main), m_mai
     verticalHeader()->setDefaultSectionSize(main->verticalHeader()->defaultSectionSize());
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
+    followPalette();
     hide();
+}
+
+// The fixed columns look like the header, in the colours of the window's form style (a model's
+// own colours for a cell still come first). Set as the palette's base and text, since the item
+// delegate replaces any background an item option brings.
+void FrozenColumnsView::followPalette() {
+    // Only these two roles are set here; the others keep following the main view, whose
+    // changes bring a palette change here as well.
+    const QPalette& main = m_main->palette();
+    const QPalette& own = palette();
+    if (own.base() == main.button() && own.text() == main.buttonText() &&
+        testAttribute(Qt::WA_SetPalette))
+        return;
+    QPalette p;
+    p.setBrush(QPalette::Base, main.button());
+    p.setBrush(QPalette::Text, main.buttonText());
+    setPalette(p);
+}
+
+void FrozenColumnsView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The main view's palette changed first (a new form style): the colours follow it.
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
 }
 
 void FrozenColumnsView::followMainSettings() {

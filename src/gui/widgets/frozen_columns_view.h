@@ -16,12 +16,15 @@ public:
 
 protected:
     void initViewItemOption(QStyleOptionViewItem* option) const override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void followPalette();
+
     QTableView* m_main;
 };
 

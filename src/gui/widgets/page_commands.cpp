@@ -1,6 +1,7 @@
 #include "gui/widgets/page_commands.h"
 
 #include <QAbstractItemView>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -58,8 +59,10 @@ QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget
     return menu;
 }
 
-QHBoxLayout* commandRow(QWidget* parent, const QVector<PageCommand>& commands) {
-    auto* row = new QHBoxLayout;
+namespace {
+
+QVector<QPushButton*> rowButtons(QWidget* parent, const QVector<PageCommand>& commands) {
+    QVector<QPushButton*> buttons;
     for (const PageCommand& c : commands) {
         if (c.place != CommandPlace::ButtonRow)
             continue;
@@ -68,9 +71,26 @@ QHBoxLayout* commandRow(QWidget* parent, const QVector<PageCommand>& commands) {
         if (!c.hint.isEmpty())
             button->setToolTip(c.hint);
         QObject::connect(button, &QPushButton::clicked, parent, c.run);
-        row->addWidget(button);
+        buttons.append(button);
     }
+    return buttons;
+}
+
+} // namespace
+
+QHBoxLayout* commandRow(QWidget* parent, const QVector<PageCommand>& commands) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : rowButtons(parent, commands))
+        row->addWidget(button);
     return row;
+}
+
+QGridLayout* commandGrid(QWidget* parent, const QVector<PageCommand>& commands, int columns) {
+    auto* grid = new QGridLayout;
+    const auto buttons = rowButtons(parent, commands);
+    for (int i = 0; i < buttons.size(); ++i)
+        grid->addWidget(buttons[i], i / columns, i % columns);
+    return grid;
 }
 
 void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QGridLayout;
 class QHBoxLayout;
 class QMenu;
 class QToolButton;
@@ -35,6 +36,8 @@ QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget
                         const QVector<PageCommand>& commands);
 // The button-row commands as push buttons in a row (not yet in a layout), in order.
 QHBoxLayout* commandRow(QWidget* parent, const QVector<PageCommand>& commands);
+// The same in rows of `columns` buttons, for a panel too narrow for one row.
+QGridLayout* commandGrid(QWidget* parent, const QVector<PageCommand>& commands, int columns);
 // The table pop-up commands as the view's context menu.
 void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands);
 

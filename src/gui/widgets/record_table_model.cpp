@@ -2,8 +2,6 @@
 
 #include "storage/record_table.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <algorithm>
 
 namespace norvane::gui {
@@ -89,16 +87,8 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
         return m_table->isMultiLine() ? QVariant(Qt::AlignLeft | Qt::AlignTop) : QVariant();
-    case Qt::BackgroundRole:
-        // Fixed columns look like the header, as in the Windows grid.
-        if (index.column() < m_table->fixedColumns())
-            return QApplication::palette().button();
-        return {};
-    case Qt::ForegroundRole:
-        // The header's text colour goes with the header's background.
-        if (index.column() < m_table->fixedColumns())
-            return QApplication::palette().buttonText();
-        return {};
+    // Fixed columns look like the header, as in the Windows grid: the view that shows them
+    // paints them in its own palette's button colours (the model knows no form style).
     default:
         return {};
     }

@@ -53,6 +53,10 @@ RecordTableView::RecordTableView(QWidget* parent) : QTableView(parent) {
             [this](int column, int, int newWidth) { mainSectionResized(column, newWidth); });
     connect(m_frozen->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int newWidth) { frozenSectionResized(column, newWidth); });
+    // Rows given their own height or hidden (a sheet's heading rows, a footer shown apart) line
+    // up on both sides.
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int newHeight) { mainRowResized(row, newHeight); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int from, int to) { keepFixedColumnsInFront(from, to); });
 }
@@ -60,9 +64,9 @@ RecordTableView::RecordTableView(QWidget* parent) : QTableView(parent) {
 RecordTableView::~RecordTableView() {
     // The base classes' destructors still resize and hide the scroll bars and headers; their
     // signals must no longer reach this view, whose own part is gone by then.
-    for (QObject* sender : std::initializer_list<QObject*>{verticalScrollBar(), horizontalHeader(),
-                                                           m_frozen->verticalScrollBar(),
-                                                           m_frozen->horizontalHeader(), m_frozen})
+    for (QObject* sender : std::initializer_list<QObject*>{
+             verticalScrollBar(), horizontalHeader(), verticalHeader(),
+             m_frozen->verticalScrollBar(), m_frozen->horizontalHeader(), m_frozen})
         disconnect(sender, nullptr, this, nullptr);
 }
 
@@ -71,12 +75,19 @@ QTableView* RecordTableView::frozenColumnsView() const {
 }
 
 void RecordTableView::setRecordTable(RecordTable* table) {
+    setRecordModel(table ? new RecordTableModel(table, this) : nullptr);
+}
+
+void RecordTableView::setRecordModel(RecordTableModel* model) {
+    RecordTable* table = model ? model->table() : nullptr;
     if (m_table)
         disconnect(m_table, nullptr, this, nullptr);
     m_table = table;
     RecordTableModel* old = m_model;
     QItemSelectionModel* oldSelection = selectionModel();
-    m_model = table ? new RecordTableModel(table, this) : nullptr;
+    m_model = model;
+    if (model)
+        model->setParent(this);
     setModel(m_model);
     detachFrozenModel();
     delete oldSelection;
@@ -164,10 +175,15 @@ void RecordTableView::currentChanged(const QModelIndex& current, const QModelInd
         m_table->setCurrentCell(current.column(), row);
 }
 
+void RecordTableView::setFrozenColumnCount(int count) {
+    m_frozenColumnsWanted = count;
+    layoutFrozenColumns();
+}
+
 int RecordTableView::frozenColumnCount() const {
     if (!m_table || !m_model)
         return 0;
-    const int fixed = m_table->fixedColumns();
+    const int fixed = m_frozenColumnsWanted >= 0 ? m_frozenColumnsWanted : m_table->fixedColumns();
     return fixed < m_model->columnCount() ? fixed : 0;
 }
 
@@ -180,6 +196,11 @@ void RecordTableView::attachFrozenModel() {
     for (QItemSelectionModel* stray : {own, created})
         if (stray && stray != selectionModel() && stray->parent() == m_frozen)
             delete stray;
+    // Rows already given their own height before the overlay had a model.
+    const int standard = verticalHeader()->defaultSectionSize();
+    for (int r = 0, rows = m_model->rowCount(); r < rows; ++r)
+        if (verticalHeader()->sectionSize(r) != standard || isRowHidden(r))
+            mainRowResized(r, isRowHidden(r) ? 0 : rowHeight(r));
 }
 
 void RecordTableView::detachFrozenModel() {
@@ -280,6 +301,14 @@ void RecordTableView::keepFixedColumnsInFront(int fromVisual, int toVisual) {
     m_syncingColumns = true;
     horizontalHeader()->moveSection(toVisual, fromVisual);
     m_syncingColumns = false;
+}
+
+void RecordTableView::mainRowResized(int row, int newHeight) {
+    if (!m_frozen->model())
+        return;
+    m_frozen->setRowHidden(row, newHeight == 0);
+    if (newHeight > 0)
+        m_frozen->setRowHeight(row, newHeight);
 }
 
 QModelIndex RecordTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

@@ -22,6 +22,9 @@ public:
     ~RecordTableView() override;
 
     void setRecordTable(storage::RecordTable* table);
+    // The same over a model the page made (a RecordTableModel with colours or checks of its
+    // own); the view takes it over.
+    void setRecordModel(RecordTableModel* model);
     storage::RecordTable* recordTable() const { return m_table; }
     RecordTableModel* recordModel() const { return m_model; }
 
@@ -34,6 +37,9 @@ public:
     // The part laid over the left edge that shows the table's fixed columns; hidden while the
     // table has none.
     QTableView* frozenColumnsView() const;
+    // Columns kept at the left for a table whose file has no fixed column but whose first
+    // columns label the rows; -1 (the default) follows the table's fixed columns.
+    void setFrozenColumnCount(int count);
 
     // Scrolls a cell of the scrolling columns out from under the fixed ones; a fixed cell only
     // scrolls vertically.
@@ -64,12 +70,14 @@ private:
     void mainSectionResized(int column, int newWidth);
     void frozenSectionResized(int column, int newWidth);
     void keepFixedColumnsInFront(int fromVisual, int toVisual);
+    void mainRowResized(int row, int newHeight);
 
     storage::RecordTable* m_table = nullptr;
     RecordTableModel* m_model = nullptr;
     bool m_following = false;
 
     FrozenColumnsView* m_frozen = nullptr;
+    int m_frozenColumnsWanted = -1;
     int m_frozenWidth = 0;
     bool m_syncingColumns = false;
     bool m_syncingScroll = false;

@@ -4,6 +4,8 @@
 
 namespace norvane::records {
 
+using storage::RecordOutcome;
+
 const storage::RecordDescription& CreditCardBook::fields() {
     using F = storage::RecordField;
     static const storage::RecordDescription d{
@@ -55,8 +57,8 @@ storage::RecordTable& setUpTable(storage::RecordTable& table) {
     return table;
 }
 
-RecordChange lockedChange() {
-    return {false, QStringLiteral("The credit cards are locked.")};
+RecordOutcome lockedChange() {
+    return RecordOutcome::failed(QStringLiteral("The credit cards are locked."));
 }
 
 } // namespace
@@ -68,40 +70,40 @@ CreditCardBook::CreditCardBook(storage::DataFolder folder, KdfLimits limits)
     m_table.setObjectName(fields().tableName);
 }
 
-RecordChange CreditCardBook::saved(const QString& confirmation) {
-    if (auto result = m_store.save(); !result)
-        return {false, result.message};
-    return {true, confirmation};
+RecordOutcome CreditCardBook::saved(const QString& confirmation) {
+    return RecordOutcome::afterSave(m_store.save(), confirmation, m_table.currentRow());
 }
 
-RecordChange CreditCardBook::addCard(const QStringList& values) {
+RecordOutcome CreditCardBook::addCard(const QStringList& values) {
     if (!m_store.isUnlocked())
         return lockedChange();
     m_table.AppendRecord(values.mid(0, kColumnCount));
     return saved(QStringLiteral("Confirmation, You have added a new credit card to your list."));
 }
 
-RecordChange CreditCardBook::editCurrentCard(const QStringList& values) {
+RecordOutcome CreditCardBook::editCurrentCard(const QStringList& values) {
     if (!m_store.isUnlocked())
         return lockedChange();
     const int row = m_table.currentRow();
     if (row < m_table.fixedRows())
-        return {false, QStringLiteral("Please select a credit card in the list first.")};
+        return RecordOutcome::failed(
+            QStringLiteral("Please select a credit card in the list first."));
     m_table.setRowCells(row, values.mid(0, kColumnCount));
     return saved(QStringLiteral("Confirmation, You have changed your credit card info"));
 }
 
-RecordChange CreditCardBook::deleteCurrentCard() {
+RecordOutcome CreditCardBook::deleteCurrentCard() {
     if (!m_store.isUnlocked())
         return lockedChange();
     if (m_table.currentRow() < m_table.fixedRows())
-        return {false, QStringLiteral("Please select a credit card in the list first.")};
+        return RecordOutcome::failed(
+            QStringLiteral("Please select a credit card in the list first."));
     m_table.DeleteCurrentRecord();
     return saved(QString());
 }
 
-RecordChange CreditCardBook::exportHtml(const storage::HtmlSettings& settings,
-                                        QString* writtenPath) {
+RecordOutcome CreditCardBook::exportHtml(const storage::HtmlSettings& settings,
+                                         QString* writtenPath) {
     if (!m_store.isUnlocked())
         return lockedChange();
     const QString path = m_folder.path(QString::fromLatin1(kHtmlFile));
@@ -110,9 +112,8 @@ RecordChange CreditCardBook::exportHtml(const storage::HtmlSettings& settings,
     // The page holds every card number in plain text: only its owner may ever read it.
     auto result = storage::ExportHtmlPage(m_table, path, settings,
                                           int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    if (!result)
-        return {false, result.message};
-    return {true, QStringLiteral("Confirmation, You have saved your file as HTML")};
+    return RecordOutcome::afterSave(
+        result, QStringLiteral("Confirmation, You have saved your file as HTML"));
 }
 
 std::optional<QStringList> CreditCardBook::cardAtClick(int column, int row) const {

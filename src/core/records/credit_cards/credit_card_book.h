@@ -34,17 +34,18 @@ public:
     SecureTableStore& store() { return m_store; }
 
     // `values`: the fifteen field texts in column order (comments last, with its line breaks).
-    RecordChange addCard(const QStringList& values);
-    RecordChange editCurrentCard(const QStringList& values);
-    RecordChange deleteCurrentCard();
+    storage::RecordOutcome addCard(const QStringList& values);
+    storage::RecordOutcome editCurrentCard(const QStringList& values);
+    storage::RecordOutcome deleteCurrentCard();
     // Writes "Credit_Cards.html" (owner-only); returns its path in `writtenPath`.
-    RecordChange exportHtml(const storage::HtmlSettings& settings, QString* writtenPath = nullptr);
+    storage::RecordOutcome exportHtml(const storage::HtmlSettings& settings,
+                                      QString* writtenPath = nullptr);
 
     // The values of a clicked cell's row; nothing when the clicked cell is empty.
     std::optional<QStringList> cardAtClick(int column, int row) const;
 
 private:
-    RecordChange saved(const QString& confirmation);
+    storage::RecordOutcome saved(const QString& confirmation);
 
     storage::DataFolder m_folder;
     storage::RecordTable m_table;

@@ -1,8 +1,8 @@
 #include "records/expenses/expense_sheet.h"
 
 #include "storage/grid_file.h"
+#include "storage/stored_table.h"
 
-#include <QFileInfo>
 #include <array>
 
 namespace norvane::records {
@@ -211,6 +211,10 @@ QColor ExpenseSheet::rowColour(int row) {
     }
 }
 
+QColor ExpenseSheet::rowTextColour(int row) {
+    return rowColour(row).isValid() ? QColor(Qt::black) : QColor();
+}
+
 ExpenseSheet::ExpenseSheet(QObject* parent) : QObject(parent), m_table(kColumns, kRows) {
     m_table.setFixedRows(1);
     m_monthTotals.fill(0, 12);
@@ -284,10 +288,15 @@ void ExpenseSheet::addItems(const QStringList& names) {
         m_table.setCell(0, kFirstNameableRow + i, names[i]);
 }
 
+ExpenseSheet::~ExpenseSheet() = default;
+
 IoResult ExpenseSheet::load(const QString& path) {
-    const bool existed = QFileInfo::exists(path);
-    const IoResult read = storage::ReadGridFile(m_table, path);
-    m_unreadableFile = !read && existed;
+    // The file read last is the one the shutdown save goes to; the user's own "Save Expenses"
+    // writes past the guard on purpose.
+    m_stored = std::make_unique<storage::StoredTable>(
+        m_table, path, storage::StoredTable::Format::Grid,
+        QStringLiteral("the expenses, or replace it with \"Save Expenses\""));
+    const IoResult read = m_stored->load();
     // A file of another size must not shrink the sheet: every line and total has its row.
     m_table.setSize(kColumns, kRows);
     recalculate();
@@ -299,12 +308,7 @@ IoResult ExpenseSheet::save(const QString& path) const {
 }
 
 IoResult ExpenseSheet::saveAtShutdown(const QString& path) const {
-    if (m_unreadableFile && QFileInfo::exists(path))
-        return IoResult::failure(
-            QStringLiteral("%1 could not be read at start-up and was left as it is; use "
-                           "\"Save Expenses\" to replace it.")
-                .arg(path));
-    return save(path);
+    return m_stored ? m_stored->save(path) : save(path);
 }
 
 } // namespace norvane::records

@@ -3,12 +3,14 @@
 #include "records/expenses/expense_evaluator.h"
 #include "storage/io_result.h"
 #include "storage/record_table.h"
+#include "storage/stored_table.h"
 
 #include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QVector>
+#include <memory>
 
 namespace norvane::records {
 
@@ -48,8 +50,12 @@ public:
     static int rowHeight(int row);              // 0 for the grid's default height
     // The row's fill colour, or an invalid colour for rows drawn as usual.
     static QColor rowColour(int row);
+    // The text colour on a filled row: fixed, since the fill does not change with the style (a
+    // dark style's white text on pale yellow could not be read). Invalid for rows drawn as usual.
+    static QColor rowTextColour(int row);
 
     explicit ExpenseSheet(QObject* parent = nullptr);
+    ~ExpenseSheet() override;
 
     storage::RecordTable& table() { return m_table; }
     const storage::RecordTable& table() const { return m_table; }
@@ -88,7 +94,7 @@ private:
     QHash<QPoint, QString> m_problems;
     QVector<double> m_monthTotals;
     double m_grandTotal = 0;
-    bool m_unreadableFile = false;
+    std::unique_ptr<storage::StoredTable> m_stored; // the file read last
 };
 
 } // namespace norvane::records

@@ -4,6 +4,8 @@
 
 namespace norvane::records {
 
+using storage::RecordOutcome;
+
 namespace {
 
 storage::RecordTable& setUpTable(storage::RecordTable& table) {
@@ -19,8 +21,8 @@ storage::RecordTable& setUpTable(storage::RecordTable& table) {
     return table;
 }
 
-RecordChange lockedChange() {
-    return {false, QStringLiteral("The password vault is locked.")};
+RecordOutcome lockedChange() {
+    return RecordOutcome::failed(QStringLiteral("The password vault is locked."));
 }
 
 } // namespace
@@ -32,10 +34,8 @@ PasswordVault::PasswordVault(storage::DataFolder folder, KdfLimits limits)
     m_table.setObjectName(QStringLiteral("Stringgrid_Pass"));
 }
 
-RecordChange PasswordVault::saved(const QString& confirmation) {
-    if (auto result = m_store.save(); !result)
-        return {false, result.message};
-    return {true, confirmation};
+RecordOutcome PasswordVault::saved(const QString& confirmation) {
+    return RecordOutcome::afterSave(m_store.save(), confirmation, m_table.currentRow());
 }
 
 static QStringList rowValues(const PasswordVault::Login& login) {
@@ -46,29 +46,29 @@ static QStringList rowValues(const PasswordVault::Login& login) {
     return values;
 }
 
-RecordChange PasswordVault::addLogin(const Login& login) {
+RecordOutcome PasswordVault::addLogin(const Login& login) {
     if (!m_store.isUnlocked())
         return lockedChange();
     m_table.AppendRecord(rowValues(login));
     return saved(QStringLiteral("Confirmation, You have added a new password to your list."));
 }
 
-RecordChange PasswordVault::editCurrentLogin(const Login& login) {
+RecordOutcome PasswordVault::editCurrentLogin(const Login& login) {
     if (!m_store.isUnlocked())
         return lockedChange();
     const int row = m_table.currentRow();
     // The caption row is never a record.
     if (row < m_table.fixedRows())
-        return {false, QStringLiteral("Please select a password in the list first.")};
+        return RecordOutcome::failed(QStringLiteral("Please select a password in the list first."));
     m_table.setRowCells(row, rowValues(login));
     return saved(QStringLiteral("Confirmation, You have changed your password info"));
 }
 
-RecordChange PasswordVault::deleteCurrentLogin() {
+RecordOutcome PasswordVault::deleteCurrentLogin() {
     if (!m_store.isUnlocked())
         return lockedChange();
     if (m_table.currentRow() < m_table.fixedRows())
-        return {false, QStringLiteral("Please select a password in the list first.")};
+        return RecordOutcome::failed(QStringLiteral("Please select a password in the list first."));
     m_table.DeleteCurrentRecord();
     return saved(QString());
 }

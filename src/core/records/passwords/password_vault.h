@@ -2,19 +2,13 @@
 
 #include "records/secure_store/secure_table_store.h"
 #include "storage/data_files.h"
+#include "storage/record_outcome.h"
 #include "storage/record_table.h"
 
 #include <QStringList>
 #include <optional>
 
 namespace norvane::records {
-
-// What an add, edit or delete did: whether the table was saved, and the text to show (the
-// confirmation, or the error).
-struct RecordChange {
-    bool ok = true;
-    QString message;
-};
 
 // The password vault: the login table `Stringgrid_Pass` kept sealed in "Passwords.dat" behind the
 // vault password whose hash lives in "Password.ini".
@@ -36,9 +30,9 @@ public:
     storage::RecordTable& table() { return m_table; }
     SecureTableStore& store() { return m_store; }
 
-    RecordChange addLogin(const Login& login);
-    RecordChange editCurrentLogin(const Login& login);
-    RecordChange deleteCurrentLogin();
+    storage::RecordOutcome addLogin(const Login& login);
+    storage::RecordOutcome editCurrentLogin(const Login& login);
+    storage::RecordOutcome deleteCurrentLogin();
 
     // The login of a clicked cell's row; nothing when the clicked cell is empty.
     std::optional<Login> loginAtClick(int column, int row) const;
@@ -46,7 +40,7 @@ public:
     static QString informationText(const Login& login);
 
 private:
-    RecordChange saved(const QString& confirmation);
+    storage::RecordOutcome saved(const QString& confirmation);
 
     storage::RecordTable m_table;
     SecureTableStore m_store;

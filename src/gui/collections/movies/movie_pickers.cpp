@@ -2,6 +2,7 @@
 
 #include "collections/movies/movie_collection.h"
 #include "gui/widgets/collection_edit_panel.h"
+#include "gui/widgets/combo_box_fitting.h"
 #include "storage/date_format.h"
 
 #include <QComboBox>
@@ -24,6 +25,8 @@ QComboBox* pickList(const QString& name, const QStringList& items, const QString
     box->setPlaceholderText(caption);
     box->setToolTip(caption);
     box->setAccessibleName(caption);
+    // The ratings run to sixty characters; the panel is far narrower.
+    fitComboBoxToNarrowSpace(box);
     return box;
 }
 

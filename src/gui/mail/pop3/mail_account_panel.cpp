@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,6 +39,13 @@ MailAccountPanel::MailAccountPanel(mail::MailAccountBook& book, QWidget* parent)
     m_table->setRecordTable(&book.table());
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The two shown columns whole: the name at its width and the address caption at least.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setStretchLastSection(true);
+    const int lastShown = 5; // "Email Address"; the columns after it are hidden
+    m_table->setMinimumWidth(m_table->columnWidth(0) + header->sectionSizeHint(lastShown) +
+                             m_table->verticalScrollBar()->sizeHint().width() +
+                             2 * m_table->frameWidth());
     layout->addWidget(m_table, 1);
     connect(m_table, &RecordTableView::recordClicked, this, &MailAccountPanel::accountClicked);
 

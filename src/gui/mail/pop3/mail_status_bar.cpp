@@ -1,5 +1,6 @@
 #include "gui/mail/pop3/mail_status_bar.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -12,6 +13,9 @@ MailStatusBar::MailStatusBar(QWidget* parent) : QStatusBar(parent) {
         m_panels[i] = new QLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("StatusBar2_MailPanel%1").arg(i));
         m_panels[i]->setMinimumWidth(i == 0 ? 80 : 240);
+        // A long error must not widen the page: the panel takes the room there is.
+        m_panels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_panels[i]->installEventFilter(this);
         addWidget(m_panels[i], i);
     }
     m_progress = new QProgressBar(this);
@@ -37,7 +41,28 @@ MailStatusBar::MailStatusBar(QWidget* parent) : QStatusBar(parent) {
 }
 
 void MailStatusBar::setPanelText(int panel, const QString& text) {
-    m_panels[panel]->setText(text);
+    m_texts[panel] = text;
+    showPanelText(panel);
+}
+
+void MailStatusBar::showPanelText(int panel) {
+    QLabel* label = m_panels[panel];
+    // One line, shortened to the panel; the whole text (an error with its advice) in the tooltip.
+    QString line = m_texts[panel];
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Not laid out yet, a panel has no width of its own to fit.
+    const int room = label->isVisible() ? label->width() : QWIDGETSIZE_MAX;
+    const QString shown = label->fontMetrics().elidedText(line, Qt::ElideRight, room);
+    label->setText(shown);
+    label->setToolTip(shown == m_texts[panel] ? QString() : m_texts[panel]);
+}
+
+bool MailStatusBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        for (int i = 0; i < 2; ++i)
+            if (watched == m_panels[i])
+                showPanelText(i);
+    return QStatusBar::eventFilter(watched, event);
 }
 
 void MailStatusBar::setCountText(const QString& text) {

@@ -24,9 +24,17 @@ public:
     // Shows or hides the warning that the session runs without encryption.
     void setUnencryptedWarning(bool shown);
     bool isUnencryptedWarningShown() const;
+    // A panel's whole text; the panel itself may show it shortened, with the whole in its tooltip.
+    QString panelText(int panel) const { return m_texts[panel]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showPanelText(int panel);
+
     QLabel* m_panels[2] = {};
+    QString m_texts[2];
     QProgressBar* m_progress = nullptr;
     QLabel* m_count = nullptr;
     QLabel* m_unencrypted = nullptr;

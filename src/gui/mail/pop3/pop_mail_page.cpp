@@ -47,10 +47,11 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
     m_toolBar = new PopMailToolBar(this);
     layout->addWidget(m_toolBar);
 
+    // The account panel sits at the right: when a header click puts it away, the list grows
+    // to the right and nothing moves under the mouse, so the click's double-click still lands.
     auto* body = new QHBoxLayout;
     m_panelTab = new MailAccountTab(m_book, this);
     m_panel = m_panelTab->panel();
-    body->addWidget(m_panelTab);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     m_headers = new HeaderListModel(this);
@@ -63,6 +64,7 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
     splitter->addWidget(m_view);
     splitter->setStretchFactor(1, 2);
     body->addWidget(splitter, 1);
+    body->addWidget(m_panelTab);
     layout->addLayout(body, 1);
 
     m_status = new MailStatusBar(this);
@@ -126,6 +128,7 @@ void PopMailPage::connectMailbox() {
             [this](bool encrypted) { m_status->setUnencryptedWarning(!encrypted); });
     connect(m_mailbox.get(), &MailboxController::countKnown, this, [this](int count) {
         m_count = count;
+        setStatus(1, QString()); // connected: the progress bar tells the rest
         m_status->showCount(count);
     });
     connect(m_mailbox.get(), &MailboxController::headerListed, this,
@@ -136,6 +139,8 @@ void PopMailPage::connectMailbox() {
     connect(m_mailbox.get(), &MailboxController::mailChecked, this, [this](int count) {
         m_checking = false;
         m_count = count;
+        // The check is over: "Connecting to ..." would no longer be true.
+        setStatus(1, QString());
         m_status->setCountText(QString::number(count));
         m_status->hideProgress();
     });

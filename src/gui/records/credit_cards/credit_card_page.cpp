@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace norvane::gui {
 
@@ -26,6 +29,7 @@ namespace {
 constexpr auto Row = CommandPlace::ButtonRow;
 
 constexpr int kCardType = 8;
+constexpr int kLongLabel = 20; // characters
 
 const LockedPageDescription kDescription = {
     "Credit_Card",
@@ -66,15 +70,40 @@ QWidget* CreditCardPage::buildContent() {
     m_view->setObjectName(QStringLiteral("Credit_Stringgrid"));
     m_view->setRecordTable(&m_book->table());
 
+    // The table over the fields at the left, the card picture over the comments at the right:
+    // each part gets the page's whole height, and the fields scroll as a whole when the page
+    // is too small for them.
     m_preview = new CreditCardPreview(content);
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(buildEntryArea(), 1);
-    lower->addWidget(m_preview);
+    auto* entry = new QScrollArea(content);
+    entry->setWidget(buildEntryArea());
+    entry->setWidgetResizable(true);
+    entry->setFrameShape(QFrame::NoFrame);
+    // The table gives way first: at the window's own size every field shows.
+    // (A line more for the long label, which the hint counts as one line.)
+    entry->setMinimumHeight(entry->widget()->sizeHint().height() +
+                            entry->fontMetrics().lineSpacing());
+    auto* split = new QSplitter(Qt::Vertical, content);
+    split->addWidget(m_view);
+    split->addWidget(entry);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setChildrenCollapsible(false);
 
+    m_comments = new QPlainTextEdit(content);
+    m_comments->setObjectName(QStringLiteral("CrediMemo"));
+    auto* commentsLabel = new QLabel(QStringLiteral("Comments:"), content);
+    commentsLabel->setBuddy(m_comments);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_preview);
+    side->addWidget(commentsLabel);
+    side->addWidget(m_comments, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(split, 1);
+    body->addLayout(side);
     auto* layout = new QVBoxLayout(content);
     layout->addLayout(toolbar);
-    layout->addWidget(m_view, 1);
-    layout->addLayout(lower);
+    layout->addLayout(body, 1);
 
     connect(m_view, &RecordTableView::recordClicked, this, &CreditCardPage::tableClicked);
     return content;
@@ -85,6 +114,8 @@ QWidget* CreditCardPage::buildEntryArea() {
     m_entryArea->setObjectName(QStringLiteral("AdvSmoothPanel43"));
     m_entryArea->installEventFilter(this);
     auto* grid = new QGridLayout(m_entryArea);
+    grid->setContentsMargins(4, 4, 4, 4);
+    int rows[2] = {0, 0};
     for (int c = 0; c < CreditCardBook::kCommentsColumn; ++c) {
         const storage::RecordField& column = CreditCardBook::fields().fields[c];
         QWidget* field = nullptr;
@@ -99,20 +130,36 @@ QWidget* CreditCardPage::buildEntryArea() {
             m_fields[c] = new QLineEdit(m_entryArea);
             if (column.maxLength > 0)
                 m_fields[c]->setMaxLength(column.maxLength);
+            // Room for the longest text the field takes (an address for as much as a name).
+            const int characters = std::max(column.maxLength > 0 ? column.maxLength : 20, 10);
+            m_fields[c]->setMinimumWidth(
+                m_fields[c]->fontMetrics().averageCharWidth() * characters + 10);
             field = m_fields[c];
         }
         field->setObjectName(column.control);
-        const int row = c % 7, pair = c / 7;
-        grid->addWidget(new QLabel(column.label(), m_entryArea), row, pair * 2);
-        grid->addWidget(field, row, pair * 2 + 1);
+        auto* label = new QLabel(column.label(), m_entryArea);
+        label->setBuddy(field);
+        // Two columns of seven fields. A long label ("Credit Card Financial Company Name:")
+        // sits above its field rather than taking the fields' width.
+        const int pair = c / 7;
+        int& row = rows[pair];
+        if (column.label().size() > kLongLabel) {
+            // Two lines at most, never the width of the whole text.
+            label->setWordWrap(true);
+            label->setMaximumWidth(label->fontMetrics().horizontalAdvance(column.label()) / 2 +
+                                   label->fontMetrics().averageCharWidth() * 8);
+            // The grid does not ask a label spanning two columns for its height at its width.
+            label->setMinimumHeight(label->heightForWidth(label->maximumWidth()));
+            grid->addWidget(label, row++, pair * 2, 1, 2);
+            grid->addWidget(field, row++, pair * 2, 1, 2);
+        } else {
+            grid->addWidget(label, row, pair * 2);
+            grid->addWidget(field, row++, pair * 2 + 1);
+        }
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    grid->setColumnStretch(4, 1);
-    m_comments = new QPlainTextEdit(m_entryArea);
-    m_comments->setObjectName(QStringLiteral("CrediMemo"));
-    grid->addWidget(new QLabel(QStringLiteral("Comments:"), m_entryArea), 0, 4);
-    grid->addWidget(m_comments, 1, 4, 6, 1);
+    grid->setRowStretch(std::max(rows[0], rows[1]), 1);
 
     connect(m_fields[7], &QLineEdit::textChanged, m_preview, &CreditCardPreview::setBankName);
     connect(m_fields[9], &QLineEdit::textChanged, m_preview, &CreditCardPreview::setHolder);
@@ -172,7 +219,7 @@ void CreditCardPage::saveAsHtml() {
     QString path;
     const auto change = m_book->exportHtml(settings, &path);
     report(change);
-    if (change.ok)
+    if (change.ok())
         openFileWithDesktop(path);
 }
 

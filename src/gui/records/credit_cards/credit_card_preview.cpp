@@ -12,8 +12,16 @@ namespace norvane::gui {
 
 namespace {
 
+// The card is drawn at 340 x 214 and shown at four fifths of that, so the page keeps room for
+// the entry fields beside it.
 constexpr int kWidth = 340;
 constexpr int kHeight = 214;
+constexpr double kShown = 0.8;
+const QColor kCardColour(0x14, 0x28, 0x4f); // behind the texts, in the gradient's middle
+
+int shown(int length) {
+    return int(length * kShown + 0.5);
+}
 
 // Our own card picture: a dark gradient card with a chip.
 QPixmap cardPicture() {
@@ -35,17 +43,24 @@ QPixmap cardPicture() {
     p.drawRoundedRect(QRectF(28, 68, 48, 36), 6, 6);
     p.drawLine(QPointF(28, 86), QPointF(76, 86));
     p.drawLine(QPointF(52, 68), QPointF(52, 104));
-    return pixmap;
+    p.end();
+    return pixmap.scaled(shown(kWidth), shown(kHeight), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
 }
 
 QLabel* overlay(const char* name, const QString& text, const QRect& place, int pointSize,
                 QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setGeometry(shown(place.x()), shown(place.y()), shown(place.width()),
+                       shown(place.height()));
+    // White on the card's own colour, whatever the form style.
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    colours.setColor(QPalette::Window, kCardColour);
+    label->setPalette(colours);
     QFont font = label->font();
-    font.setPointSize(pointSize);
+    font.setPointSizeF(pointSize * kShown);
     font.setBold(true);
     label->setFont(font);
     return label;
@@ -63,7 +78,11 @@ CreditCardPreview::CreditCardPreview(QWidget* parent) : QFrame(parent) {
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("AdvOfficeImage17"));
     m_picture->setPixmap(cardPicture());
-    m_picture->setFixedSize(kWidth, kHeight);
+    m_picture->setFixedSize(shown(kWidth), shown(kHeight));
+    QPalette card = m_picture->palette();
+    card.setColor(QPalette::Window, kCardColour);
+    m_picture->setPalette(card);
+    m_picture->setAutoFillBackground(true);
     m_picture->installEventFilter(this);
     m_bank =
         overlay("AdvSmoothLabel4", QStringLiteral("Bank Name"), {24, 18, 290, 28}, 14, m_picture);

@@ -4,7 +4,9 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QEvent>
 #include <QLocale>
+#include <QPen>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -20,7 +22,6 @@ ExpenseMonthChart::ExpenseMonthChart(QWidget* parent) : QChartView(parent) {
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     m_bars = new QBarSet(QStringLiteral("Monthly Grand Total"));
-    m_bars->setColor(QColor(182, 202, 234).darker(130));
     for (int i = 0; i < 12; ++i)
         m_bars->append(0.0);
     auto* series = new QBarSeries;
@@ -31,16 +32,41 @@ ExpenseMonthChart::ExpenseMonthChart(QWidget* parent) : QChartView(parent) {
     const QLocale english(QLocale::English);
     for (int m = 1; m <= 12; ++m)
         months.append(english.monthName(m, QLocale::ShortFormat));
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(months);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    series->attachAxis(axisX);
+    m_months = new QBarCategoryAxis;
+    m_months->append(months);
+    chart->addAxis(m_months, Qt::AlignBottom);
+    series->attachAxis(m_months);
     m_values = new QValueAxis;
     m_values->setLabelFormat(QStringLiteral("%.0f"));
     m_values->setRange(0, 100);
     chart->addAxis(m_values, Qt::AlignLeft);
     series->attachAxis(m_values);
     setChart(chart);
+    followPalette();
+}
+
+void ExpenseMonthChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+// The chart draws with its own theme colours unless told; a dark style would get a white chart.
+void ExpenseMonthChart::followPalette() {
+    const QPalette p = palette();
+    QChart* c = chart();
+    c->setBackgroundBrush(p.base());
+    c->setBackgroundPen(QPen(p.mid().color()));
+    c->setTitleBrush(p.text());
+    setBackgroundBrush(p.window());
+    m_bars->setColor(p.highlight().color());
+    m_bars->setBorderColor(p.highlight().color());
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(m_months), static_cast<QAbstractAxis*>(m_values)}) {
+        axis->setLabelsBrush(p.text());
+        axis->setLinePenColor(p.mid().color());
+        axis->setGridLineColor(p.mid().color());
+    }
 }
 
 void ExpenseMonthChart::setMonthTotals(const QVector<double>& totals) {

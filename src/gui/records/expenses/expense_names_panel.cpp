@@ -39,6 +39,8 @@ ExpenseNamesPanel::ExpenseNamesPanel(QWidget* parent) : QFrame(parent) {
         Q_EMIT addItemsClicked(names());
         hide();
     });
+    // Whole from the start, however it comes to be shown; open() centres it.
+    resize(sizeHint());
     hide();
 }
 

@@ -12,6 +12,10 @@ QColor ExpenseSheetModel::problemColour() {
     return QColor(255, 180, 180);
 }
 
+QColor ExpenseSheetModel::problemTextColour() {
+    return QColor(150, 0, 0);
+}
+
 ExpenseSheetModel::ExpenseSheetModel(ExpenseSheet* sheet, QObject* parent)
     : RecordTableModel(&sheet->table(), parent), m_sheet(sheet) {
     setEditable(true);
@@ -37,7 +41,9 @@ QVariant ExpenseSheetModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ForegroundRole:
         if (!m_sheet->cellProblem(column, row).isEmpty())
-            return QColor(150, 0, 0);
+            return problemTextColour();
+        if (const QColor text = ExpenseSheet::rowTextColour(row); text.isValid())
+            return text;
         return {};
     case Qt::ToolTipRole: {
         const QString problem = m_sheet->cellProblem(column, row);
@@ -50,6 +56,9 @@ QVariant ExpenseSheetModel::data(const QModelIndex& index, int role) const {
         if (uncounted && column >= 1 && !m_sheet->table().cell(column, row).isEmpty())
             return QStringLiteral("Not counted: amounts on a heading row are not part of any "
                                   "total");
+        // A long label may be cut by the width of its column; the whole of it is here.
+        if (column == 0)
+            return m_sheet->table().cell(0, row).trimmed();
         return RecordTableModel::data(index, role);
     }
     default:

@@ -14,6 +14,7 @@ class ExpenseSheetModel : public RecordTableModel {
     Q_OBJECT
 public:
     static QColor problemColour();
+    static QColor problemTextColour();
 
     explicit ExpenseSheetModel(records::ExpenseSheet* sheet, QObject* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/html_settings_dialog.h"
 #include "gui/widgets/message_boxes.h"
+#include "gui/widgets/record_table_view.h"
 #include "records/expenses/expense_sheet.h"
 #include "storage/data_files.h"
 #include "storage/date_format.h"
@@ -15,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -34,17 +37,21 @@ namespace {
 ExpensesPage::FileChooser g_htmlFileChooser;
 
 constexpr int kDefaultRowHeight = 22;
+constexpr int kChartMinimum = 120;
+constexpr int kChartPreferred = 220;
 
-QTableView* makeSheetView(QWidget* parent, ExpenseSheetModel* model) {
-    auto* view = new QTableView(parent);
-    view->setModel(model);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+// The labels of column 0 stay in sight while the months scroll sideways.
+RecordTableView* makeSheetView(QWidget* parent, ExpenseSheet* sheet, const char* name) {
+    auto* view = new RecordTableView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRecordModel(new ExpenseSheetModel(sheet));
+    view->setFrozenColumnCount(1);
     view->verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    view->horizontalHeader()->setHighlightSections(false);
-    view->setWordWrap(false);
+    view->horizontalHeader()->setSectionsMovable(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     return view;
@@ -59,7 +66,6 @@ void ExpensesPage::setHtmlFileChooserForTests(FileChooser chooser) {
 ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     : QWidget(parent), m_shell(shell), m_sheet(new ExpenseSheet(this)) {
     m_sheet->writeCaptions();
-    m_model = new ExpenseSheetModel(m_sheet, this);
 
     auto* layout = new QVBoxLayout(this);
     m_dateLabel = new QLabel(storage::shortDateText(QDate::currentDate()), this);
@@ -68,20 +74,30 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     m_dateLabel->setFont(big);
-    layout->addWidget(m_dateLabel);
+    // The chart is an extra the sheet makes room for: shown when the window is tall enough,
+    // and at the user's wish.
+    m_chartButton = new QToolButton(this);
+    m_chartButton->setObjectName(QStringLiteral("ExpensesChartButton"));
+    m_chartButton->setText(QStringLiteral("Chart"));
+    m_chartButton->setToolTip(QStringLiteral("Show the month totals as a chart"));
+    m_chartButton->setCheckable(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_dateLabel, 1);
+    top->addWidget(m_chartButton);
+    layout->addLayout(top);
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    m_split = new QSplitter(Qt::Vertical, this);
+    auto* splitter = m_split;
     auto* sheetBox = new QWidget(splitter);
     auto* sheetLayout = new QVBoxLayout(sheetBox);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     sheetLayout->setSpacing(0);
-    m_view = makeSheetView(sheetBox, m_model);
-    m_view->setObjectName(QStringLiteral("StringGrid13_Expenses"));
+    m_view = makeSheetView(sheetBox, m_sheet, "StringGrid13_Expenses");
+    m_model = static_cast<ExpenseSheetModel*>(m_view->recordModel());
     m_view->setToolTip(QStringLiteral("Right Click"));
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     // Row 92 stays in sight below the scrolling lines, like a fixed footer.
-    m_footer = makeSheetView(sheetBox, m_model);
-    m_footer->setObjectName(QStringLiteral("StringGrid13_Expenses_Footer"));
+    m_footer = makeSheetView(sheetBox, m_sheet, "StringGrid13_Expenses_Footer");
     m_footer->horizontalHeader()->hide();
     m_footer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_footer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,22 +106,33 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     QFont bold = m_footer->font();
     bold.setBold(true);
     m_footer->setFont(bold);
+    // The footer's columns end where the sheet's do, left of the sheet's scroll bar, so both
+    // scroll sideways by the same amount and stay in line.
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* footerRow = new QHBoxLayout;
+    footerRow->setSpacing(0);
+    footerRow->addWidget(m_footer, 1);
+    footerRow->addSpacing(m_view->verticalScrollBar()->sizeHint().width());
     sheetLayout->addWidget(m_view, 1);
-    sheetLayout->addWidget(m_footer);
+    sheetLayout->addLayout(footerRow);
     m_chart = new ExpenseMonthChart(splitter);
-    m_chart->setMinimumHeight(160);
+    m_chart->setMinimumHeight(kChartMinimum);
     splitter->addWidget(sheetBox);
     splitter->addWidget(m_chart);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({480, 220});
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+    m_chart->hide();
+    connect(m_chartButton, &QToolButton::toggled, this, &ExpensesPage::showChart);
     layout->addWidget(splitter, 1);
 
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged,
             m_footer->horizontalScrollBar(), &QScrollBar::setValue);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) { m_footer->setColumnWidth(column, size); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, &ExpensesPage::applyLayout);
+    // After the views' own layout of a reset table, which knows nothing of the sheet's rows.
+    connect(&m_sheet->table(), &storage::RecordTable::reset, this, &ExpensesPage::applyLayout);
 
     // Every click recomputes, as the sheet always has; edits recompute through the model.
     for (QTableView* view : {m_view, m_footer}) {
@@ -148,12 +175,62 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
     applyLayout();
 }
 
+void ExpensesPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!m_chartPlaced && isVisible())
+        placeChart();
+}
+
+void ExpensesPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_chartPlaced)
+        placeChart();
+}
+
+// The sheet comes first: the chart gets only what is left once the sheet shows a good part of
+// its lines, and starts folded away (its handle at the bottom) in a window too low for both.
+void ExpensesPage::placeChart() {
+    const int height = m_split->height();
+    if (height <= 0)
+        return;
+    m_chartPlaced = true;
+    const int sheetRows = 16 * kDefaultRowHeight + m_view->horizontalHeader()->height() +
+                          m_footer->height() + 2 * m_view->frameWidth();
+    const int chart = std::min(height - sheetRows, kChartPreferred);
+    const bool room = chart >= kChartMinimum;
+    m_chartButton->setChecked(room);
+    if (room)
+        m_split->setSizes({height - chart, chart});
+}
+
+void ExpensesPage::showChart(bool shown) {
+    m_chart->setVisible(shown);
+    if (shown) {
+        const int height = m_split->height();
+        const int chart = std::max(kChartMinimum, std::min(height / 3, kChartPreferred));
+        m_split->setSizes({height - chart, chart});
+    }
+}
+
 void ExpensesPage::applyLayout() {
+    // The footer shows row 92 alone: the captions are the sheet's header above.
+    m_footer->horizontalHeader()->hide();
     const auto& table = m_sheet->table();
     for (int c = 0; c < table.columnCount(); ++c) {
-        const int width = table.columnWidth(c);
-        m_view->setColumnWidth(c, width > 0 ? width : 64);
-        m_footer->setColumnWidth(c, width > 0 ? width : 64);
+        // The sheet's widths as the file gives them, widened where a caption or an amount
+        // would not fit the font in use ("September" in 65 pixels).
+        const int stored = table.columnWidth(c) > 0 ? table.columnWidth(c) : 64;
+        const QAbstractItemView* sheet = m_view;
+        const QAbstractItemView* footer = m_footer;
+        // The labels keep their column's width; a label too long for it has its tooltip.
+        const int content =
+            c == 0 ? 0 : std::max(sheet->sizeHintForColumn(c), footer->sizeHintForColumn(c));
+        const int fitting = std::max(m_view->horizontalHeader()->sectionSizeHint(c), content);
+        const int width = std::max(stored, fitting);
+        m_view->setColumnHidden(c, false);
+        m_footer->setColumnHidden(c, false);
+        m_view->setColumnWidth(c, width);
+        m_footer->setColumnWidth(c, width);
     }
     const int footerModelRow = m_model->modelRow(ExpenseSheet::kFooterRow);
     for (int r = 0; r < m_model->rowCount(); ++r) {

@@ -5,7 +5,8 @@
 
 class QLabel;
 class QMenu;
-class QTableView;
+class QSplitter;
+class QToolButton;
 
 namespace norvane::records {
 class ExpenseSheet;
@@ -17,6 +18,7 @@ class ShellContext;
 class ExpenseSheetModel;
 class ExpenseMonthChart;
 class ExpenseNamesPanel;
+class RecordTableView;
 
 // The "Expenses" page: the one-year expenses sheet with its totals, popup menu, names panel and
 // a chart of the month totals.
@@ -31,7 +33,13 @@ public:
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
     static void setHtmlFileChooserForTests(FileChooser chooser);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void placeChart();
+    void showChart(bool shown);
     void applyLayout();
     void saveExpenses();
     void htmlConvert();
@@ -41,12 +49,15 @@ private:
     ShellContext& m_shell;
     records::ExpenseSheet* m_sheet;
     ExpenseSheetModel* m_model;
-    QTableView* m_view;
-    QTableView* m_footer;
+    RecordTableView* m_view;
+    RecordTableView* m_footer;
     ExpenseMonthChart* m_chart;
     ExpenseNamesPanel* m_namesPanel;
     QLabel* m_dateLabel;
     QMenu* m_menu;
+    QSplitter* m_split;
+    QToolButton* m_chartButton;
+    bool m_chartPlaced = false;
 };
 
 QWidget* createExpensesPage(ShellContext& shell, QWidget* parent);

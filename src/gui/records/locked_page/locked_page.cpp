@@ -2,8 +2,8 @@
 
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
-#include "records/passwords/password_vault.h"
 #include "records/secure_store/secure_table_store.h"
+#include "storage/record_outcome.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -81,11 +81,11 @@ void LockedPage::changePassword() {
     m_panel->showChangeMode(QPoint(330, 300));
 }
 
-void LockedPage::report(const records::RecordChange& change) {
-    if (!change.ok)
-        showError(this, change.message);
-    else if (!change.message.isEmpty())
-        showConfirmation(this, change.message);
+void LockedPage::report(const storage::RecordOutcome& change) {
+    if (!change.ok())
+        showError(this, change.error);
+    else if (!change.confirmation.isEmpty())
+        showConfirmation(this, change.confirmation);
 }
 
 } // namespace norvane::gui

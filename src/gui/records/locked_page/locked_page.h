@@ -10,8 +10,10 @@ class QStackedWidget;
 
 namespace norvane::records {
 class SecureTableStore;
-struct RecordChange;
-} // namespace norvane::records
+}
+namespace norvane::storage {
+struct RecordOutcome;
+}
 
 namespace norvane::gui {
 
@@ -54,7 +56,7 @@ protected:
     void lockBehind(records::SecureTableStore& store, QWidget* content);
     virtual void clearShownRecord() = 0;
     // The confirmation or the error of an add, edit or delete.
-    void report(const records::RecordChange& change);
+    void report(const storage::RecordOutcome& change);
     ShellContext& shell() const { return m_shell; }
 
 private:

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBox>
 #include <QUrl>
@@ -66,12 +68,19 @@ QWidget* PasswordPage::buildContent() {
 
     m_toolPanels = new QToolBox(content);
     m_toolPanels->setObjectName(QStringLiteral("AdvToolPanelTab8"));
-    auto* addHolder = new QWidget(m_toolPanels);
+    // The add panel scrolls as a whole when the page is too low for its comment box and buttons.
+    auto* addHolder = new QScrollArea(m_toolPanels);
+    m_addHolder = addHolder;
     addHolder->setObjectName(QStringLiteral("AdvToolPanel16"));
-    auto* addLayout = new QVBoxLayout(addHolder);
+    addHolder->setFrameShape(QFrame::NoFrame);
+    addHolder->setWidgetResizable(true);
     m_addPanel = buildAddPanel();
-    addLayout->addWidget(m_addPanel);
+    addHolder->setWidget(m_addPanel);
     m_toolPanels->addItem(addHolder, QStringLiteral("Add Passwords"));
+    // Never narrower than the form: it scrolls up and down, not sideways.
+    m_toolPanels->setMinimumWidth(m_addPanel->minimumSizeHint().width() +
+                                  addHolder->verticalScrollBar()->sizeHint().width() +
+                                  2 * m_toolPanels->frameWidth() + 4);
     m_infoPanel = new QWidget(m_toolPanels);
     m_infoPanel->setObjectName(QStringLiteral("AdvToolPanel21"));
     auto* infoLayout = new QVBoxLayout(m_infoPanel);
@@ -84,15 +93,23 @@ QWidget* PasswordPage::buildContent() {
 
     m_generator = new PasswordGeneratorPanel(shell().dataFolder().root(), content);
 
+    // The tool panels take the page's whole height at the right; the generator shares the left
+    // with the table.
+    auto* left = new QSplitter(Qt::Vertical, content);
+    left->addWidget(m_view);
+    left->addWidget(m_generator);
+    left->setStretchFactor(0, 3);
+    left->setStretchFactor(1, 2);
+    left->setChildrenCollapsible(false);
     auto* split = new QSplitter(Qt::Horizontal, content);
-    split->addWidget(m_view);
+    split->addWidget(left);
     split->addWidget(m_toolPanels);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(content);
     layout->addLayout(toolbar);
-    layout->addWidget(split, 3);
-    layout->addWidget(m_generator, 2);
+    layout->addWidget(split, 1);
 
     connect(m_view, &RecordTableView::recordClicked, this, &PasswordPage::tableClicked);
     auto& table = m_vault->table();
@@ -122,15 +139,17 @@ QWidget* PasswordPage::buildAddPanel() {
     m_comments->setObjectName(QStringLiteral("Pass_Memo1"));
     form->addRow(QStringLiteral("Comment:"), m_comments);
 
-    form->addRow(commandRow(
-        panel, {{Row, "Pass_Add1", QStringLiteral("Add"), QString(), [this] { addLogin(); }},
-                {Row, "Pass_edit1", QStringLiteral("Edit"), QString(), [this] { editLogin(); }},
-                {Row, "Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"),
-                 [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); }},
-                {Row, "Pass_PrintP", QStringLiteral("Print Preview"), QString(),
-                 [this] { showTablePrintPreview(m_vault->table(), this); }},
-                {Row, "Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"),
-                 [this] { launchUrl(); }}}));
+    form->addRow(commandGrid(
+        panel,
+        {{Row, "Pass_Add1", QStringLiteral("Add"), QString(), [this] { addLogin(); }},
+         {Row, "Pass_edit1", QStringLiteral("Edit"), QString(), [this] { editLogin(); }},
+         {Row, "Pass_show", QStringLiteral("Show"), QStringLiteral("Show Password"),
+          [this] { m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Normal); }},
+         {Row, "Pass_PrintP", QStringLiteral("Print Preview"), QString(),
+          [this] { showTablePrintPreview(m_vault->table(), this); }},
+         {Row, "Pass_Launch", QStringLiteral("Launch"), QStringLiteral("Launch URL"),
+          [this] { launchUrl(); }}},
+        3));
 
     connect(m_comments, &QPlainTextEdit::textChanged, this,
             [this] { m_generator->output()->setPlainText(m_comments->toPlainText()); });
@@ -162,13 +181,13 @@ void PasswordPage::clearFields() {
 void PasswordPage::addClicked() {
     m_addPanel->show();
     clearFields();
-    m_toolPanels->setCurrentWidget(m_addPanel->parentWidget());
+    m_toolPanels->setCurrentWidget(m_addHolder);
 }
 
 void PasswordPage::editClicked() {
     m_addPanel->show();
     m_fields[PasswordVault::Password]->setEchoMode(QLineEdit::Password);
-    m_toolPanels->setCurrentWidget(m_addPanel->parentWidget());
+    m_toolPanels->setCurrentWidget(m_addHolder);
 }
 
 void PasswordPage::deleteClicked() {

@@ -46,6 +46,7 @@ private:
     RecordTableView* m_view = nullptr;
     QToolBox* m_toolPanels = nullptr;
     QWidget* m_addPanel = nullptr;
+    QWidget* m_addHolder = nullptr; // the tool panel "Add Passwords" around it
     QWidget* m_infoPanel = nullptr;
     QLineEdit* m_fields[5] = {};
     QPlainTextEdit* m_comments = nullptr;

@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace norvane::gui {
 
@@ -68,6 +69,25 @@ void CollectionPageKit::buildTable(const QVector<PageCommand>& commands) {
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     addCommandPopup(m_view, commands);
     connect(m_view, &RecordTableView::recordClicked, this, &CollectionPageKit::loadRow);
+    if (m_collection.rules().numbered) {
+        // After the view's own layout of the changed table.
+        connect(&m_collection.table(), &storage::RecordTable::reset, this,
+                &CollectionPageKit::fitNumberColumn);
+        fitNumberColumn();
+    }
+}
+
+void CollectionPageKit::fitNumberColumn() {
+    // The stored width (37 pixels for the movies) holds three digits; a longer list widens the
+    // shown column rather than eliding its numbers.
+    const storage::RecordTable& table = m_collection.table();
+    if (table.columnWidth(0) == 0)
+        return;
+    const int count = std::max(1, table.rowCount() - table.fixedRows());
+    const QString widest(QString::number(count).size(), QLatin1Char('8'));
+    const int needed = m_view->fontMetrics().horizontalAdvance(widest) + 12;
+    if (m_view->columnWidth(0) < needed)
+        m_view->setColumnWidth(0, needed);
 }
 
 QWidget* CollectionPageKit::buildSideColumn() {

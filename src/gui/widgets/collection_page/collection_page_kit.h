@@ -98,6 +98,7 @@ Q_SIGNALS:
     void rowLoaded(int row);
 
 private:
+    void fitNumberColumn();
     void buildTable(const QVector<PageCommand>& commands);
     QWidget* buildSideColumn();
     void buildDisplay(QVBoxLayout* column);

@@ -45,14 +45,14 @@ TEST_F(CardFixture, TableHasFifteenCaptions) {
 }
 
 TEST_F(CardFixture, AddEditDeleteRoundTripWithMultiLineComments) {
-    EXPECT_EQ(m_book->addCard(card("a")).message,
+    EXPECT_EQ(m_book->addCard(card("a")).confirmation,
               "Confirmation, You have added a new credit card to your list.");
     m_book->addCard(card("b"));
     m_book->table().setCurrentCell(0, 1);
-    EXPECT_EQ(m_book->editCurrentCard(card("c")).message,
+    EXPECT_EQ(m_book->editCurrentCard(card("c")).confirmation,
               "Confirmation, You have changed your credit card info");
     m_book->table().setCurrentCell(0, 2);
-    EXPECT_TRUE(m_book->deleteCurrentCard().ok);
+    EXPECT_TRUE(m_book->deleteCurrentCard().ok());
 
     CreditCardBook again(DataFolder(m_dir.path()), KdfLimits::minimum());
     ASSERT_TRUE(again.store().loadPasswordFile());
@@ -79,7 +79,7 @@ TEST_F(CardFixture, HtmlPageIsPrivateFromItsFirstByte) {
     norvane::test::FolderEvents events(m_dir.path());
     ASSERT_TRUE(events.isValid());
     QString written;
-    ASSERT_TRUE(m_book->exportHtml({}, &written).ok);
+    ASSERT_TRUE(m_book->exportHtml({}, &written).ok());
     EXPECT_EQ(written, page);
     EXPECT_EQ(QFile::permissions(page) & QFile::Permissions(0x7077),
               QFile::ReadOwner | QFile::WriteOwner);

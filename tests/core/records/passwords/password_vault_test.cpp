@@ -42,8 +42,8 @@ TEST_F(VaultFixture, TableHasItsCaptionsAndWidths) {
 
 TEST_F(VaultFixture, AddEditDeleteSaveAndConfirm) {
     auto added = m_vault->addLogin(login("Bank", {"first line", "second"}));
-    EXPECT_TRUE(added.ok);
-    EXPECT_EQ(added.message, "Confirmation, You have added a new password to your list.");
+    EXPECT_TRUE(added.ok());
+    EXPECT_EQ(added.confirmation, "Confirmation, You have added a new password to your list.");
     m_vault->addLogin(login("Mail"));
     auto& t = m_vault->table();
     EXPECT_EQ(t.rowCount(), 3);
@@ -52,11 +52,11 @@ TEST_F(VaultFixture, AddEditDeleteSaveAndConfirm) {
 
     t.setCurrentCell(0, 2);
     auto edited = m_vault->editCurrentLogin(login("Post"));
-    EXPECT_EQ(edited.message, "Confirmation, You have changed your password info");
+    EXPECT_EQ(edited.confirmation, "Confirmation, You have changed your password info");
     EXPECT_EQ(t.cell(0, 2), "Post");
 
     t.setCurrentCell(0, 1);
-    EXPECT_TRUE(m_vault->deleteCurrentLogin().ok);
+    EXPECT_TRUE(m_vault->deleteCurrentLogin().ok());
     EXPECT_EQ(t.rowCount(), 2);
     EXPECT_EQ(t.cell(0, 1), "Post");
 
@@ -70,8 +70,8 @@ TEST_F(VaultFixture, AddEditDeleteSaveAndConfirm) {
 
 TEST_F(VaultFixture, CaptionRowIsNeverEditedOrDeleted) {
     m_vault->table().setCurrentCell(0, 0);
-    EXPECT_FALSE(m_vault->editCurrentLogin(login("x")).ok);
-    EXPECT_FALSE(m_vault->deleteCurrentLogin().ok);
+    EXPECT_FALSE(m_vault->editCurrentLogin(login("x")).ok());
+    EXPECT_FALSE(m_vault->deleteCurrentLogin().ok());
     EXPECT_EQ(m_vault->table().cell(0, 0), "Title");
 }
 
@@ -95,7 +95,7 @@ TEST_F(VaultFixture, LockedVaultRefusesChanges) {
         QFile f(m_dir.filePath("Passwords.dat"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    EXPECT_FALSE(m_vault->addLogin(login("x")).ok);
+    EXPECT_FALSE(m_vault->addLogin(login("x")).ok());
     QFile f(m_dir.filePath("Passwords.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);

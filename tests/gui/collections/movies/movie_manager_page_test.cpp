@@ -2,6 +2,7 @@
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/movies/movie_side_panel.h"
 #include "gui/collections/rental/rental_window.h"
+#include "gui/shell/form_styles.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/picture_box.h"
@@ -12,9 +13,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,6 +43,25 @@ private:
         clickRecord("StringGrid122", table(), column, tableRow);
     }
     QAction* menuItem(const char* name) { return action(m_page->movieMenu(), name); }
+
+    // How well the text of a shown cell stands out: the strongest contrast of any pixel in it
+    // against its most common colour, the background.
+    static double cellContrast(QTableView* view, const QModelIndex& index) {
+        const QRect cell = view->visualRect(index).adjusted(1, 1, -1, -1);
+        const QImage image = view->viewport()->grab(cell).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        QRgb background = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            best = std::max(best, gui::contrastRatio(QColor(it.key()), QColor(background)));
+        return best;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -269,6 +292,47 @@ private Q_SLOTS:
     void burnShowsTheBurnPage() {
         click("Burn12");
         QCOMPARE(m_shell->shownPages().last(), QString("DVD_Burn"));
+    }
+
+    // The fixed "#" column of a long list shows its numbers whole and readable in a light and a
+    // dark style, at the top of the list and at its end.
+    void numberColumnShowsItsNumbers_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addRow("light") << QStringLiteral("tsOffice2007Luna");
+        QTest::addRow("dark") << QStringLiteral("tsOffice2010Black");
+    }
+
+    void numberColumnShowsItsNumbers() {
+        QFETCH(QString, style);
+        constexpr int movies = 50000;
+        QByteArray file = QByteArray::number(13) + ',' + QByteArray::number(movies + 1) + "\r\n";
+        for (int r = 1; r <= movies; ++r)
+            file += "0," + QByteArray::number(r) + ',' + QByteArray::number(r) + "\r\n1," +
+                    QByteArray::number(r) + ",Movie " + QByteArray::number(r) + "\r\n";
+        QVERIFY(test::writeFile(path("photo/photo1/Movie_Edit.dat"), file));
+        QVERIFY(test::writeFile(path("photo/photo1/Movie.dat"), file));
+        const QStringList problems = loadStoredFiles();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(table().cell(0, movies), QString::number(movies));
+        gui::applyFormStyle(m_main.get(), style);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+
+        auto* view = find<gui::RecordTableView>("StringGrid122");
+        QTableView* numbers = view->frozenColumnsView();
+        QVERIFY(numbers->isVisible());
+        const int needed = view->fontMetrics().horizontalAdvance(QString::number(movies)) + 6;
+        QVERIFY2(numbers->columnWidth(0) >= needed, qPrintable(QString::number(needed)));
+        for (const bool atEnd : {false, true}) {
+            if (atEnd)
+                view->scrollToBottom();
+            QCoreApplication::processEvents();
+            const QPoint inRow(5, atEnd ? numbers->viewport()->height() - 5 : 5);
+            const QModelIndex shown = numbers->indexAt(inRow);
+            QCOMPARE(shown.data().toString(), QString::number(atEnd ? movies : 1));
+            const double contrast = cellContrast(numbers, shown);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
     }
 
     void rentalButtonFollowsThePage() {

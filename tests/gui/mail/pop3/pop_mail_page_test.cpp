@@ -46,6 +46,7 @@ private Q_SLOTS:
     void failuresAreShownAndThePageStaysUsable();
     void plainLoginOnlyWhenAllowedAndThenWarned();
     void activatingTheMainWindowEmptiesTheList();
+    void firstDoubleClickOnAHeaderOpensIt();
     void periodicCheckRunsEveryThirtySeconds();
 
 private:
@@ -236,6 +237,9 @@ void PopMailPageTest::getMailListsEveryHeader() {
     QCOMPARE(model->data(model->index(0, 0), gui::HeaderListModel::IconIndexRole).toInt(), 5);
     QCOMPARE(find<QLabel>("Label2_Mail")->text(), QStringLiteral("5"));
     QCOMPARE(find<QLabel>("StatusBar2_MailPanel0")->text(), QStringLiteral("5"));
+    // The headers are there: the status no longer says it is connecting.
+    const QString afterListing = find<QLabel>("StatusBar2_MailPanel1")->text();
+    QVERIFY2(!afterListing.contains(QStringLiteral("Connecting")), qPrintable(afterListing));
 
     m_page->headerClicked(model->index(2, 0));
     QCOMPARE(find<QLabel>("StatusBar2_MailPanel1")->text(), QStringLiteral("dave@example.org"));
@@ -419,6 +423,29 @@ void PopMailPageTest::plainLoginOnlyWhenAllowedAndThenWarned() {
     setEdit("Edit4_Mail", QString::number(m_server.plainPort()));
     getMailAndWait(5);
     QVERIFY(warning->isHidden());
+}
+
+// The first click on a header puts the account panel away; the double-click that follows at the
+// same place still opens the message under the mouse.
+void PopMailPageTest::firstDoubleClickOnAHeaderOpensIt() {
+    m_page->resize(900, 600);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    enterAccount(QStringLiteral("heidi"));
+    getMailAndWait(5);
+    auto* list = find<QTreeView>("lvHeaders");
+    auto* panel = find<QWidget>("AdvToolPanel1_Mail");
+    QVERIFY(panel->isVisible());
+    const QModelIndex third = list->model()->index(2, 1);
+    const QPoint at = list->visualRect(third).center();
+    const QString subject = list->model()->index(2, 0).data().toString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(panel->isHidden());
+    QApplication::processEvents(); // the page lays itself out anew, as between two real clicks
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->mailbox().isBusy(), 20000);
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join(QLatin1Char('\n'))));
+    QCOMPARE(find<QLabel>("Subject_Mail")->text(), subject);
 }
 
 void PopMailPageTest::activatingTheMainWindowEmptiesTheList() {

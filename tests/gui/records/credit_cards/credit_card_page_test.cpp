@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace norvane;
@@ -140,6 +142,52 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("AdvSmoothLabel7")->text(), QStringLiteral("JANE DOE"));
         QCOMPARE(find<QLabel>("AdvSmoothLabel5")->text(), QStringLiteral("4111 1111 1111 1111"));
         QCOMPARE(find<QLabel>("AdvSmoothLabel6")->text(), QStringLiteral("09/29"));
+    }
+
+    // In the page's room in the default window and in a larger one, every field is as wide as
+    // what it takes (its maximum length, at least ten characters), the comments box is more
+    // than a strip, and the fields need no sideways scrolling.
+    void entryFieldsFitThePage_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("default window") << QSize(846, 690);
+        QTest::addRow("large window") << QSize(1500, 1000);
+    }
+
+    void entryFieldsFitThePage() {
+        QFETCH(QSize, size);
+        unlock("cards", true);
+        m_page->resize(size);
+        QApplication::processEvents();
+        for (int c = 0; c < 14; ++c) {
+            if (c == 8)
+                continue; // the card type drop-down
+            const QByteArray name = records::CreditCardBook::fields().fields[c].control.toLatin1();
+            auto* field = find<QLineEdit>(name.constData());
+            const int maxLength = records::CreditCardBook::fields().fields[c].maxLength;
+            const int characters = std::max(maxLength > 0 ? maxLength : 20, 10);
+            const int needed = field->fontMetrics().averageCharWidth() * characters;
+            QVERIFY2(field->width() >= needed,
+                     qPrintable(
+                         QStringLiteral("%1: %2 < %3").arg(name).arg(field->width()).arg(needed)));
+        }
+        auto* name = find<QLineEdit>("c1");
+        QVERIFY(name->fontMetrics().horizontalAdvance(QStringLiteral("Alice Martin")) + 12 <=
+                name->width());
+        auto* comments = find<QPlainTextEdit>("CrediMemo");
+        QVERIFY(comments->width() >= 150);
+        QVERIFY(comments->height() >= 80);
+        // Every label whole: a wrapping one as tall as its lines, the others as wide as their text.
+        for (QLabel* label : find<QWidget>("AdvSmoothPanel43")->findChildren<QLabel*>()) {
+            const bool whole = label->wordWrap()
+                                   ? label->height() >= label->heightForWidth(label->width())
+                                   : label->width() >= label->minimumSizeHint().width() &&
+                                         label->height() >= label->minimumSizeHint().height();
+            QVERIFY2(whole, qPrintable(label->text()));
+        }
+        auto* scroll = qobject_cast<QScrollArea*>(
+            find<QWidget>("AdvSmoothPanel43")->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     }
 
     void addEditDeleteAndClicks() {

@@ -3,18 +3,25 @@
 #include "gui/records/expenses/expense_sheet_printer.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/shell/basic_shell_context.h"
+#include "gui/shell/form_styles.h"
+#include "gui/widgets/record_table_view.h"
 #include "records/expenses/expense_sheet.h"
 #include "storage/html_export.h"
 #include "support/message_log.h"
 
+#include <QAbstractAxis>
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QChart>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace norvane;
@@ -27,8 +34,8 @@ struct Fixture {
     explicit Fixture(const QString& root) : shell(storage::DataFolder(root)) {
         page = new gui::ExpensesPage(shell);
         page->resize(1100, 700);
-        view = page->findChild<QTableView*>("StringGrid13_Expenses");
-        footer = page->findChild<QTableView*>("StringGrid13_Expenses_Footer");
+        view = page->findChild<gui::RecordTableView*>("StringGrid13_Expenses");
+        footer = page->findChild<gui::RecordTableView*>("StringGrid13_Expenses_Footer");
         model = qobject_cast<gui::ExpenseSheetModel*>(view->model());
     }
     ~Fixture() { delete page; }
@@ -63,8 +70,8 @@ struct Fixture {
 
     gui::BasicShellContext shell;
     gui::ExpensesPage* page = nullptr;
-    QTableView* view = nullptr;
-    QTableView* footer = nullptr;
+    gui::RecordTableView* view = nullptr;
+    gui::RecordTableView* footer = nullptr;
     gui::ExpenseSheetModel* model = nullptr;
 };
 
@@ -123,6 +130,140 @@ private Q_SLOTS:
         QVERIFY(f.model->flags(f.cell(3, 8)) & Qt::ItemIsEditable);
         QVERIFY(!(f.model->flags(f.cell(13, 8)) & Qt::ItemIsEditable));
         QVERIFY(!(f.model->flags(f.cell(4, 92)) & Qt::ItemIsEditable));
+    }
+
+    // Every text/background pair the sheet draws reads in every form style: the rows with a
+    // fill of their own, the marked cells, the label column and the plain cells, both parts.
+    void cellColoursReadInEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const gui::FormStyleColours& s : gui::formStyles())
+            QTest::addRow("%s", s.name) << QString::fromLatin1(s.name);
+    }
+
+    void cellColoursReadInEveryStyle() {
+        QFETCH(QString, style);
+        Fixture f(m_dir.path());
+        gui::applyFormStyle(f.page, style);
+        f.page->sheet().table().setCell(2, 8, "1/0"); // marked: counted as 0
+        f.page->sheet().table().setCell(3, 3, "250"); // an amount on an income line
+        f.page->sheet().recalculate();
+        QVERIFY(!f.page->sheet().cellProblem(2, 8).isEmpty());
+        QStringList unreadable;
+        for (gui::RecordTableView* view : {f.view, f.footer}) {
+            const QPalette p = view->palette();
+            QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QModelIndex i = model->index(r, c);
+                    // Column 0 is drawn by the frozen part, in the style's header colours.
+                    const QVariant fill = i.data(Qt::BackgroundRole);
+                    const QVariant ink = i.data(Qt::ForegroundRole);
+                    const QColor bg = fill.isValid() ? fill.value<QColor>()
+                                      : c == 0       ? p.button().color()
+                                                     : p.base().color();
+                    const QColor fg = ink.isValid() ? ink.value<QColor>()
+                                      : c == 0      ? p.buttonText().color()
+                                                    : p.text().color();
+                    const double ratio = gui::contrastRatio(fg, bg);
+                    if (ratio < 4.5)
+                        unreadable << QStringLiteral("%1 row %2 column %3: %4 on %5 (%6:1)")
+                                          .arg(view->objectName())
+                                          .arg(f.model->tableRow(r))
+                                          .arg(c)
+                                          .arg(fg.name(), bg.name())
+                                          .arg(ratio, 0, 'f', 2);
+                }
+            }
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.mid(0, 5).join(QLatin1Char('\n'))));
+    }
+
+    // The labels stay at the left while the months scroll; no month caption is cut.
+    void labelColumnStaysWhileMonthsScroll() {
+        Fixture f(m_dir.path());
+        f.page->resize(700, 600);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        QHeaderView* header = f.view->horizontalHeader();
+        for (int c = 0; c < f.model->columnCount(); ++c)
+            QVERIFY2(f.view->columnWidth(c) >= header->sectionSizeHint(c),
+                     qPrintable(f.model->headerData(c, Qt::Horizontal).toString()));
+        QCOMPARE(f.view->columnWidth(0), 170);
+        QScrollBar* bar = f.view->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCOMPARE(f.footer->horizontalScrollBar()->value(), bar->value());
+        QVERIFY(f.view->columnViewportPosition(1) < 0);
+        for (gui::RecordTableView* view : {f.view, f.footer}) {
+            QTableView* labels = view->frozenColumnsView();
+            QVERIFY(labels->isVisible());
+            QCOMPARE(labels->width(), 170);
+            QCOMPARE(labels->geometry().left(), view->viewport()->geometry().left());
+        }
+        // The rows line up on both sides, heading rows and the hidden footer row included.
+        QTableView* labels = f.view->frozenColumnsView();
+        for (int tableRow : {1, 2, 17, 25, 91}) {
+            const int r = f.model->modelRow(tableRow);
+            QCOMPARE(labels->rowViewportPosition(r), f.view->rowViewportPosition(r));
+            QCOMPARE(labels->rowHeight(r), f.view->rowHeight(r));
+        }
+        QVERIFY(labels->isRowHidden(f.model->modelRow(92)));
+        const QPoint wages(10, f.view->rowViewportPosition(f.model->modelRow(2)) + 5);
+        QCOMPARE(labels->indexAt(wages).data().toString(), QStringLiteral("Wages"));
+        const QPoint total(10, 5);
+        QCOMPARE(f.footer->frozenColumnsView()->indexAt(total).data().toString(),
+                 QStringLiteral("Monthly Grand Total"));
+    }
+
+    // The chart takes no lines the sheet needs: in a low page it waits behind its button, in a
+    // tall one it shows below at least sixteen lines of the sheet.
+    void chartLeavesTheSheetItsLines_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("chartShown");
+        QTest::addRow("default window") << QSize(860, 471) << false;
+        QTest::addRow("tall window") << QSize(860, 1000) << true;
+    }
+
+    void chartLeavesTheSheetItsLines() {
+        QFETCH(QSize, size);
+        QFETCH(bool, chartShown);
+        Fixture f(m_dir.path());
+        f.page->resize(size);
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page));
+        auto* chart = f.page->findChild<gui::ExpenseMonthChart*>("ExpensesChart");
+        auto* button = f.page->findChild<QToolButton*>("ExpensesChartButton");
+        QVERIFY(chart && button);
+        QCOMPARE(chart->isVisible(), chartShown);
+        QCOMPARE(button->isChecked(), chartShown);
+        if (chartShown) {
+            QVERIFY(chart->height() >= 120);
+            QVERIFY(f.view->viewport()->height() >= 16 * 22);
+        }
+        button->click();
+        QCOMPARE(chart->isVisible(), !chartShown);
+        if (!chartShown)
+            QVERIFY(chart->height() >= 120);
+    }
+
+    void chartFollowsTheStyle_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addRow("light") << QStringLiteral("tsOffice2007Luna");
+        QTest::addRow("dark") << QStringLiteral("tsOffice2010Black");
+        QTest::addRow("terminal") << QStringLiteral("tsTerminal");
+    }
+
+    void chartFollowsTheStyle() {
+        QFETCH(QString, style);
+        Fixture f(m_dir.path());
+        gui::applyFormStyle(f.page, style);
+        auto* chart = f.page->findChild<gui::ExpenseMonthChart*>("ExpensesChart");
+        QVERIFY(chart);
+        const QPalette p = gui::formStylePalette(style);
+        QCOMPARE(chart->chart()->backgroundBrush().color(), p.base().color());
+        QCOMPARE(chart->chart()->titleBrush().color(), p.text().color());
+        for (QAbstractAxis* axis : chart->chart()->axes())
+            QVERIFY(gui::contrastRatio(axis->labelsBrush().color(), p.base().color()) >= 4.5);
     }
 
     void typingAmountsUpdatesTotalsAtOnce_data() {

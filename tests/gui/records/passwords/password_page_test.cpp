@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolBox>
@@ -151,6 +153,34 @@ private Q_SLOTS:
         } else {
             QCOMPARE(messages(), QStringList{"error:Incorrect password "});
             QCOMPARE(m_page->vault().table().cell(0, 1), QString());
+        }
+    }
+
+    // In the page's room in the default window and in a larger one, "Add Passwords" shows its
+    // fields, a comment box of several lines and its buttons without scrolling.
+    void addPanelShowsItsWholeForm_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("default window") << QSize(846, 690);
+        QTest::addRow("large window") << QSize(1500, 1000);
+    }
+
+    void addPanelShowsItsWholeForm() {
+        QFETCH(QSize, size);
+        unlockWithNewPassword("vault");
+        m_page->resize(size);
+        click("Pass_New");
+        QApplication::processEvents();
+        auto* holder = qobject_cast<QScrollArea*>(find<QWidget>("AdvToolPanel16"));
+        QVERIFY(holder && holder->isVisible());
+        QCOMPARE(holder->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(holder->horizontalScrollBar()->maximum(), 0);
+        auto* comment = find<QPlainTextEdit>("Pass_Memo1");
+        QVERIFY2(comment->height() >= 3 * comment->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(comment->height())));
+        for (const char* name : {"Pass11", "Pass15", "Pass_Add1", "Pass_edit1", "Pass_Launch"}) {
+            QWidget* w = find<QWidget>(name);
+            const QRect inView(w->mapTo(holder->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(holder->viewport()->rect().contains(inView), name);
         }
     }
 
