@@ -209,7 +209,7 @@ QString clippedButton(const QAbstractButton* b) {
     if (b->text().isEmpty() || elidedWithTooltip(b, b->text()))
         return {};
     const QSize room = textRoom(b);
-    if (room.isNull())
+    if (!room.isValid()) // the button shows no text
         return {};
     const QSize needed = textSize(b, b->text());
     if (needed.width() > room.width() + kSlack || needed.height() > room.height() + kSlack)

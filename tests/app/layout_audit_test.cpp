@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <cstdio>
@@ -115,6 +117,16 @@ void LayoutAuditTest::findsEachKindOfFault_data() {
         b->setObjectName(QStringLiteral("Probe"));
         b->setGeometry(0, 0, 50, 30);
     }) << "Probe (QPushButton): button text \"Rental Loan Manager\"";
+    QTest::addRow("icon-only tool button with a long hint") << Build([](QWidget* parent) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(QStringLiteral("Probe"));
+        b->setText(QStringLiteral("Copy as HTML to clipboard"));
+        QPixmap icon(16, 16);
+        icon.fill(Qt::darkGreen);
+        b->setIcon(QIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setGeometry(0, 0, 24, 24);
+    }) << QString();
     QTest::addRow("line edit of ten characters")
         << edit(0, 28) << "Probe (QLineEdit): line edit holding 10 characters";
     QTest::addRow("two-character field in a small box") << edit(2, 40) << QString();

@@ -71,11 +71,9 @@ CalendarPage::CalendarPage(ShellContext& shell, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bars = new QHBoxLayout;
-    bars->addWidget(m_dayToolbar);
-    bars->addWidget(m_monthToolbar);
-    bars->addStretch(1);
-    layout->addLayout(bars);
+    // The views show one tool bar or none; should both be up, each keeps a row of its own.
+    layout->addWidget(m_dayToolbar);
+    layout->addWidget(m_monthToolbar);
     auto* body = new QHBoxLayout;
     body->addWidget(m_views, 1);
     body->addWidget(m_side);
