@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -23,6 +25,26 @@ inline QString pdfText(const QString& path) {
                   {QStringLiteral("-layout"), path, QStringLiteral("-")});
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Page count and first page size in points of a PDF file (pdfinfo from poppler-utils).
+struct PdfInfo {
+    int pages = 0;
+    QSizeF size;
+};
+
+inline PdfInfo pdfInfo(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(20000);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    PdfInfo info;
+    info.pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
+    const auto size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
+    info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return info;
 }
 
 } // namespace norvane::test

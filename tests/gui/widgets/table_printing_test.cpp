@@ -22,24 +22,8 @@ using Settings = storage::TablePrintSettings;
 
 namespace {
 
-struct PdfInfo {
-    int pages = 0;
-    QSizeF size; // points
-};
-
-PdfInfo pdfInfo(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(20000);
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    PdfInfo info;
-    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    info.pages = pages.captured(1).toInt();
-    const auto size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
-    info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return info;
-}
+using test::PdfInfo;
+using test::pdfInfo;
 
 // A contact-like table: long one-word captions, short cells, row numbers in the first column.
 void fill(storage::RecordTable& table, int columns, int rows) {

@@ -17,24 +17,8 @@ namespace C = norvane::contacts;
 
 namespace {
 
-struct PdfInfo {
-    int pages = 0;
-    QSizeF size; // points
-};
-
-PdfInfo pdfInfo(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(20000);
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    PdfInfo info;
-    info.pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out).captured(1).toInt();
-    const auto size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
-    info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return info;
-}
+using test::PdfInfo;
+using test::pdfInfo;
 
 // Whole words of a caption, as pdftotext gives them back when the caption is not broken apart.
 bool showsWhole(const QString& text, const QString& caption) {
