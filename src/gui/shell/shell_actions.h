@@ -22,10 +22,16 @@ inline constexpr char ShowPdfCreator[] = "Movie_Browser/showPdf";
 // Book searches in the browser page (QUrl); until one is registered the desktop opens them.
 inline constexpr char BookCoverSearch[] = "Movie_Browser/bookCoverSearch";
 inline constexpr char BookStoreSearch[] = "Movie_Browser/bookStoreSearch";
+// Opens any address (QUrl) in the browser page; until that page registers it the desktop opens it.
+inline constexpr char OpenInBrowser[] = "Movie_Browser/openUrl";
 inline constexpr char MoneyExchange[] = "Movie_Browser/moneyExchange";
 inline constexpr char WorldTime[] = "World_Time/show";
 inline constexpr char QuickNotes[] = "Shell/quickNotes"; // QPoint
 inline constexpr char CheckForUpdates[] = "Shell/checkForUpdates";
+// Sends the About page's note through the user's send account. Argument: QVariantMap with "name",
+// "email", "message" and "notify", a QObject whose slot feedbackFinished(bool sent, QString text)
+// is invoked when sending ends; the mail module shows the outcome.
+inline constexpr char SendFeedback[] = "Outlook_Tab/sendFeedback";
 // Registered by the shell for the modules: the movie page enables the toolbar's rental button when
 // a movie row is clicked (bool: enabled).
 inline constexpr char EnableRentalButton[] = "Shell/enableRentalButton";
