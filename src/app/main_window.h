@@ -13,6 +13,8 @@ class BasicShellContext;
 
 namespace norvane::app {
 
+class SearchBox;
+
 class NavigationBar;
 class Navigator;
 class ThemePanel;
@@ -48,6 +50,7 @@ protected:
 
 private:
     void registerShellActions();
+    void openSearch(const QString& text = {});
     void buildPages();
     void showQuickNotesPlaceholder(const QPoint& at);
     void watchRentalButton();
@@ -61,6 +64,7 @@ private:
     QVBoxLayout* m_moduleArea = nullptr;
     ThemePanel* m_themePanel = nullptr;
     QWidget* m_quickNotes = nullptr;
+    SearchBox* m_search = nullptr; // made on first use
     QHash<QString, QWidget*> m_pageByName;
     std::function<bool()> m_closeHandler;
     bool m_shown = false;

@@ -39,6 +39,8 @@ struct CollectionPageDescription {
     QString toolbarName;
     // Emptied fields get their default text back (a fresh record); off, they are left empty.
     bool clearRestoresDefaults = true;
+    // The heading of the page's records in the search ("" : the page name, spaced).
+    QString searchCaption;
 };
 
 } // namespace norvane::gui

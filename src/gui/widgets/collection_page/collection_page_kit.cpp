@@ -13,6 +13,8 @@
 #include "gui/widgets/table_find_dialog.h"
 #include "gui/widgets/table_import_dialog.h"
 #include "gui/widgets/table_print_preview.h"
+#include "search/record_table_search.h"
+#include "search/search_engine.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -54,6 +56,48 @@ CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
     connect(fields(), &CollectionEditPanel::fieldChanged, this, &CollectionPageKit::showField);
     layOut(toolbar, buildSideColumn());
     m_menu = buildCommandMenu(m_description.menuTitle, m_description.menuName, page, commands);
+    joinSearch();
+}
+
+void CollectionPageKit::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    const bool numbered = m_collection.rules().numbered;
+    search::RecordTableSearch::Description described{
+        m_description.pageName,
+        m_description.searchCaption.isEmpty()
+            ? QString(m_description.pageName).replace(QLatin1Char('_'), QLatin1Char(' '))
+            : m_description.searchCaption,
+        {},
+        {},
+        {}};
+    for (const storage::RecordField& field : m_collection.description().fields) {
+        if (field.kind == storage::FieldKind::Picture || field.kind == storage::FieldKind::Hidden ||
+            (numbered && field.column == 0))
+            continue;
+        if (described.titleColumns.isEmpty())
+            described.titleColumns = {field.column};
+        else
+            described.bodyColumns.append(field.column);
+    }
+    if (described.titleColumns.isEmpty())
+        return;
+    const int titleColumn = described.titleColumns.first();
+    engine->add(
+        std::make_shared<search::RecordTableSearch>(m_collection.table(), described),
+        [kit = QPointer<CollectionPageKit>(this), titleColumn](const search::SearchHit& hit) {
+            if (kit)
+                kit->openSearchHit(titleColumn, hit.record);
+        });
+}
+
+void CollectionPageKit::openSearchHit(int titleColumn, int row) {
+    if (m_searchBox)
+        m_searchBox->clear();
+    m_shell.showPage(m_description.pageName);
+    m_collection.table().setCurrentCell(titleColumn, row);
+    loadRow(titleColumn, row);
 }
 
 CollectionEditPanel* CollectionPageKit::fields() const {

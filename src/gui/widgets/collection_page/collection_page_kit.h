@@ -99,6 +99,8 @@ Q_SIGNALS:
 
 private:
     void fitNumberColumn();
+    void joinSearch();
+    void openSearchHit(int titleColumn, int row);
     void buildTable(const QVector<PageCommand>& commands);
     QWidget* buildSideColumn();
     void buildDisplay(QVBoxLayout* column);
