@@ -19,6 +19,7 @@
 #include "gui/media/rename/rename_page.h"
 #include "gui/media/thumbs/thumbs_page.h"
 #include "gui/records/budget/budget_page.h"
+#include "gui/records/car/car_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
@@ -43,7 +44,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {13, "Music_Collection", "Music Collection", gui::createMusicCollectionPage},
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
         {15, "Diary", "Diary", nullptr},
-        {16, "Car", "Car", nullptr},
+        {16, "Car", "Car", gui::createCarPage},
         {17, "Food_Recipes", "Food Recipes", gui::createFoodRecipesPage},
         {18, "vCard_Creator", "vCard Creator", nullptr},
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},

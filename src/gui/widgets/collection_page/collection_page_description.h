@@ -39,6 +39,10 @@ struct CollectionPageDescription {
     QString toolbarName;
     // Emptied fields get their default text back (a fresh record); off, they are left empty.
     bool clearRestoresDefaults = true;
+    // The page places the table view, the panel and their controls itself (a list inside a
+    // slide-out, fields beside pictures); the kit then lays out nothing and keeps its own tool
+    // bar and side column hidden.
+    bool pageLaysOut = false;
 };
 
 } // namespace norvane::gui

@@ -52,7 +52,13 @@ CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
     if (m_panel->editButton())
         connect(m_panel->editButton(), &QToolButton::clicked, this, &CollectionPageKit::editRecord);
     connect(fields(), &CollectionEditPanel::fieldChanged, this, &CollectionPageKit::showField);
-    layOut(toolbar, buildSideColumn());
+    QWidget* side = buildSideColumn();
+    if (m_description.pageLaysOut) {
+        toolbar->hide();
+        side->hide();
+    } else {
+        layOut(toolbar, side);
+    }
     m_menu = buildCommandMenu(m_description.menuTitle, m_description.menuName, page, commands);
 }
 
@@ -377,16 +383,18 @@ void CollectionPageKit::exportCsv(const QString& file) {
     showOutcomeAndOpen(m_collection.exportCsv(path), path);
 }
 
-void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& settings) {
+void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& settings,
+                                   bool askSettings) {
     // The page is written whatever the user answers in the settings dialog.
-    HtmlSettingsDialog::ask(m_page, settings);
+    if (askSettings)
+        HtmlSettingsDialog::ask(m_page, settings);
     const QString path = dataPath(file);
     showOutcomeAndOpen(m_collection.exportHtml(path, settings), path);
 }
 
-void CollectionPageKit::exportWorkbook(const QString& file) {
+void CollectionPageKit::exportWorkbook(const QString& file, storage::HiddenColumns hidden) {
     const QString path = dataPath(file);
-    showOutcomeAndOpen(m_collection.exportWorkbook(path), path);
+    showOutcomeAndOpen(m_collection.exportWorkbook(path, hidden), path);
 }
 
 void CollectionPageKit::printPreview(QSize size) {
