@@ -14,6 +14,7 @@
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/media/album/album_page.h"
 #include "gui/media/burn/burn_page.h"
 #include "gui/media/mp3/mp3_player_page.h"
 #include "gui/media/rename/rename_page.h"
@@ -52,7 +53,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {21, "Game_Manager", "Game Manager", gui::createGameManagerPage},
         {22, "Thumbs", "Thumbs", gui::createThumbsPage},
         {23, "Rename", "Rename", gui::createRenamePage},
-        {24, "Album", "Album", nullptr},
+        {24, "Album", "Album", gui::createAlbumPage},
         {25, "Contact_Card", "Contact Card", nullptr},
         {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
         {27, "Business_Cards", "Business Cards", nullptr},

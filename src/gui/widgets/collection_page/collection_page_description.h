@@ -29,6 +29,7 @@ struct CollectionPageDescription {
     QString pictureCaption = QStringLiteral("No picture"); // shown while there is no picture
     QString menuTitle;                                     // the page's drop-down menu
     QString menuName;
+    QString popupName;    // the table's pop-up menu
     QString changeAction; // shell action run after the list or the fields change (may be empty)
     int panelWidth = 360;
     QString displayMemoName;            // empty: the table name + "_Memo"

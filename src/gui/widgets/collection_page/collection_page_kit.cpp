@@ -73,7 +73,7 @@ void CollectionPageKit::buildTable(const QVector<PageCommand>& commands) {
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    addCommandPopup(m_view, commands);
+    addCommandPopup(m_view, commands)->setObjectName(m_description.popupName);
     connect(m_view, &RecordTableView::recordClicked, this, &CollectionPageKit::loadRow);
     if (m_collection.rules().numbered) {
         // After the view's own layout of the changed table.
