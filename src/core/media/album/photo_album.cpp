@@ -27,9 +27,11 @@ const storage::RecordDescription& PhotoAlbum::fields() {
             F(Title, QStringLiteral("Family Album Title:"), QStringLiteral("Edit6_Album")));
         for (const PictureSlot& s : pictures()) {
             out.fields.append(F(s.pathColumn, {}, QLatin1String(s.pathEdit)).hidden());
+            // Each caption sits under its picture on the page, not in the title's form.
             out.fields.append(F(s.captionColumn, {}, QLatin1String(s.captionMemo))
                                   .label(QStringLiteral("Caption"))
-                                  .memo());
+                                  .memo()
+                                  .show(storage::OnPage));
         }
         std::sort(out.fields.begin(), out.fields.end(),
                   [](const F& a, const F& b) { return a.column < b.column; });

@@ -15,8 +15,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -56,11 +56,9 @@ AlbumPage::AlbumPage(ShellContext& shell, QWidget* parent)
     : QWidget(parent), m_shell(shell),
       m_album(shell.dataFolder().path(QString::fromLatin1(kAlbumFile))) {
     m_kit = new CollectionPageKit(this, shell, m_album, albumPage(), commands());
-    // The fields sit on the page beside their pictures; the kit's panel only keeps them.
-    m_kit->panel()->hide();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildTitleAndList(), 1);
-    layout->addWidget(buildPictures(), 3);
+    layout->addWidget(buildPictures(), 2);
     connect(m_kit, &CollectionPageKit::rowLoaded, this, &AlbumPage::showAlbumPictures);
     connect(m_kit->view()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &AlbumPage::hideLarge);
@@ -90,19 +88,22 @@ QVector<PageCommand> AlbumPage::commands() {
 
 QWidget* AlbumPage::buildTitleAndList() {
     auto* column = new QWidget(this);
+    column->setMinimumWidth(240);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* title = m_kit->fields()->control(QStringLiteral("Edit6_Album"));
-    auto* label = new QLabel(QStringLiteral("Family Album Title:"), column);
-    label->setBuddy(title);
-    layout->addWidget(label);
-    title->setParent(column);
-    title->show();
-    layout->addWidget(title);
-    m_kit->view()->setParent(column);
-    m_kit->view()->setToolTip(QStringLiteral("Right Click"));
-    m_kit->view()->show();
-    layout->addWidget(m_kit->view(), 1);
+    // The kit's form holds the title; the pictures' paths are hidden fields of it.
+    EditPanelFrame* form = m_kit->panel();
+    form->setParent(column);
+    form->setFrameShape(QFrame::NoFrame);
+    form->setMaximumHeight(form->sizeHint().height());
+    form->show();
+    layout->addWidget(form);
+    RecordTableView* list = m_kit->view();
+    list->setParent(column);
+    list->setToolTip(QStringLiteral("Right Click"));
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->show();
+    layout->addWidget(list, 1);
     return column;
 }
 

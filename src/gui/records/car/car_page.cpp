@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -138,6 +139,7 @@ QWidget* CarPage::buildSlideOut(const QVector<PageCommand>& commands) {
     listLayout->addWidget(m_kit->view());
     m_kit->view()->show();
     m_kit->view()->setToolTip(QStringLiteral("Click a vehicle to show it"));
+    m_kit->view()->horizontalHeader()->setStretchLastSection(true);
     m_slideOut->addTab(list, QStringLiteral("Vehicle Information"));
 
     auto* photo = new QToolButton(m_kit->fields());

@@ -71,8 +71,12 @@ CarViewPages::CarViewPages(QWidget* parent) : QStackedWidget(parent) {
     setObjectName(QStringLiteral("AdvPageControl1_Car"));
     addWidget(buildFirstPage());
     addWidget(buildSecondPage());
-    auto* none = new QWidget(this);
+    // No vehicle page shows until the user asks for one from the pop-up menu.
+    auto* none =
+        new QLabel(QStringLiteral("Right click here for the vehicle pages and records"), this);
     none->setObjectName(QStringLiteral("Car_NoPage"));
+    none->setAlignment(Qt::AlignCenter);
+    none->setWordWrap(true);
     addWidget(none);
     setCurrentIndex(NoPage);
 }
@@ -87,7 +91,11 @@ QWidget* CarViewPages::buildFirstPage() {
         m_purchase->setItem(1, c, new QTableWidgetItem);
     }
     m_purchase->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_purchase->setFixedHeight(m_purchase->verticalHeader()->length() + 8);
+    m_purchase->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_purchase->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_purchase->resizeRowsToContents();
+    m_purchase->setFixedHeight(m_purchase->rowHeight(0) + m_purchase->rowHeight(1) +
+                               2 * m_purchase->frameWidth());
     m_remarks = new QPlainTextEdit(page);
     m_remarks->setObjectName(QStringLiteral("AdvMemo3"));
     m_remarks->setReadOnly(true);
