@@ -54,7 +54,13 @@ CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
     if (m_panel->editButton())
         connect(m_panel->editButton(), &QToolButton::clicked, this, &CollectionPageKit::editRecord);
     connect(fields(), &CollectionEditPanel::fieldChanged, this, &CollectionPageKit::showField);
-    layOut(toolbar, buildSideColumn());
+    QWidget* side = buildSideColumn();
+    if (m_description.pageLaysOut) {
+        toolbar->hide();
+        side->hide();
+    } else {
+        layOut(toolbar, side);
+    }
     m_menu = buildCommandMenu(m_description.menuTitle, m_description.menuName, page, commands);
     joinSearch();
 }
@@ -111,7 +117,7 @@ void CollectionPageKit::buildTable(const QVector<PageCommand>& commands) {
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    addCommandPopup(m_view, commands);
+    addCommandPopup(m_view, commands)->setObjectName(m_description.popupName);
     connect(m_view, &RecordTableView::recordClicked, this, &CollectionPageKit::loadRow);
     if (m_collection.rules().numbered) {
         // After the view's own layout of the changed table.
@@ -421,16 +427,18 @@ void CollectionPageKit::exportCsv(const QString& file) {
     showOutcomeAndOpen(m_collection.exportCsv(path), path);
 }
 
-void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& settings) {
+void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& settings,
+                                   bool askSettings) {
     // The page is written whatever the user answers in the settings dialog.
-    HtmlSettingsDialog::ask(m_page, settings);
+    if (askSettings)
+        HtmlSettingsDialog::ask(m_page, settings);
     const QString path = dataPath(file);
     showOutcomeAndOpen(m_collection.exportHtml(path, settings), path);
 }
 
-void CollectionPageKit::exportWorkbook(const QString& file) {
+void CollectionPageKit::exportWorkbook(const QString& file, storage::HiddenColumns hidden) {
     const QString path = dataPath(file);
-    showOutcomeAndOpen(m_collection.exportWorkbook(path), path);
+    showOutcomeAndOpen(m_collection.exportWorkbook(path, hidden), path);
 }
 
 void CollectionPageKit::printPreview(QSize size) {
