@@ -13,6 +13,7 @@
 #include "gui/collections/software/software_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
+#include "gui/contacts/vcard_creator/vcard_creator_page.h"
 #include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/media/burn/burn_page.h"
 #include "gui/media/mp3/mp3_player_page.h"
@@ -45,7 +46,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {15, "Diary", "Diary", nullptr},
         {16, "Car", "Car", nullptr},
         {17, "Food_Recipes", "Food Recipes", gui::createFoodRecipesPage},
-        {18, "vCard_Creator", "vCard Creator", nullptr},
+        {18, "vCard_Creator", "vCard Creator", &gui::VCardCreatorPage::create},
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", gui::createGameManagerPage},
