@@ -11,6 +11,7 @@
 #include "gui/collections/rental/rental_window.h"
 #include "gui/collections/software/installed_software_window.h"
 #include "gui/collections/software/software_page.h"
+#include "gui/contacts/cards/contact_card_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/contacts/vcard_creator/vcard_creator_page.h"
@@ -53,7 +54,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {22, "Thumbs", "Thumbs", gui::createThumbsPage},
         {23, "Rename", "Rename", gui::createRenamePage},
         {24, "Album", "Album", nullptr},
-        {25, "Contact_Card", "Contact Card", nullptr},
+        {25, "Contact_Card", "Contact Card", &gui::ContactCardPage::create},
         {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
         {27, "Business_Cards", "Business Cards", nullptr},
         {28, "About", "About", nullptr},
