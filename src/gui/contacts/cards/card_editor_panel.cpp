@@ -80,13 +80,16 @@ CardEditorPanel::CardEditorPanel(QWidget* parent) : QFrame(parent) {
         m_fields[i]->setMaxLength(255);
         auto* label = new QLabel(QLatin1String(info.editorLabel), this);
         label->setBuddy(m_fields[i]);
-        const int row = info.field == CardField::Image ? 0 : i + 1;
-        grid->addWidget(label, row, 0);
-        grid->addWidget(m_fields[i], row, 1);
+        // Two columns of six fields under the picture's row, so the panel fits a small window.
+        const bool image = info.field == CardField::Image;
+        const int row = image ? 0 : 1 + i % 6;
+        const int column = image ? 0 : 2 * (i / 6);
+        grid->addWidget(label, row, column);
+        grid->addWidget(m_fields[i], row, column + 1, 1, image ? 2 : 1);
     }
     auto* picture = toolButton(this, QStringLiteral("Edit13_CardBrowse"), QStringLiteral("..."),
                                QStringLiteral("Choose a picture"));
-    grid->addWidget(picture, 0, 2);
+    grid->addWidget(picture, 0, 3);
 
     auto* add = new QPushButton(QStringLiteral("ADD"), this);
     add->setObjectName(QStringLiteral("AdvGlowButton1_Card"));
@@ -100,6 +103,10 @@ CardEditorPanel::CardEditorPanel(QWidget* parent) : QFrame(parent) {
     layout->addLayout(grid);
     layout->addWidget(add);
     layout->addWidget(buildNavigator());
+
+    setMinimumWidth(560);
+    adjustSize();
+    setMinimumSize(size()); // floats outside any layout: it keeps the size its contents need
 
     connect(close, &QToolButton::clicked, this, &CardEditorPanel::closeClicked);
     connect(browse, &QToolButton::clicked, this, &CardEditorPanel::browseDatabaseClicked);

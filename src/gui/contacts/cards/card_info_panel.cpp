@@ -4,19 +4,50 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
 
+namespace {
+
+// The tab at the page's edge: its caption runs upwards, as on a side tab.
+class SideTab : public QToolButton {
+public:
+    SideTab(const QString& caption, QWidget* parent) : QToolButton(parent), m_caption(caption) {
+        setAccessibleName(caption);
+        setToolTip(caption);
+        setCheckable(true);
+        setAutoRaise(true);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.height() + 12, metrics.horizontalAdvance(m_caption) + 24};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, m_caption);
+    }
+
+private:
+    QString m_caption;
+};
+
+} // namespace
+
 CardInfoPanel::CardInfoPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AdvToolPanelTab9"));
-    m_tab = new QToolButton(this);
+    m_tab = new SideTab(QStringLiteral("Contact Info:"), this);
     m_tab->setObjectName(QStringLiteral("AdvToolPanelTab9_Tab"));
-    m_tab->setText(QStringLiteral("Contact Info:"));
-    m_tab->setCheckable(true);
-    m_tab->setToolTip(QStringLiteral("Contact Info:"));
-    m_tab->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("AdvToolPanel12"));

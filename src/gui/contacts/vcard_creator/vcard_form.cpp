@@ -157,7 +157,7 @@ QGroupBox* VCardForm::phoneGroup(int number) {
     for (const FlagBox& box : PhoneBoxes) {
         auto* check = new QCheckBox(QLatin1String(box.caption), group);
         check->setObjectName(numbered(box.name, number));
-        flags->addWidget(check, i / 4, i % 4);
+        flags->addWidget(check, i / 3, i % 3);
         ++i;
     }
     grid->addLayout(flags, 1, 0, 1, 2);
