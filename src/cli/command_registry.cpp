@@ -15,6 +15,7 @@ int runPasswordCommand(const CommandInput& input);
 int runMailCommand(const CommandInput& input);
 int runTodoCommand(const CommandInput& input);
 int runBurnCommand(const CommandInput& input);
+int runBackupCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -33,6 +34,8 @@ const QVector<CommandGroup>& commandGroups() {
         {"vcard", "read a vCard file as JSON or write one from JSON", runVCardCommand},
         {"datafolder", "show or fill the data folder with the starting content",
          runDataFolderCommand},
+        {"backup", "back up the data folder into one checked archive, verify or restore one",
+         runBackupCommand},
     };
     return groups;
 }
