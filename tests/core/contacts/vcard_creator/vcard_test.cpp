@@ -13,8 +13,8 @@ using namespace norvane::contacts;
 namespace norvane::contacts {
 // Failures show the card as the lines it would be written as.
 void PrintTo(const VCardRecord& r, std::ostream* os) {
-    *os << vCardLines(r).join(" | ").toStdString() << " [phone flags "
-        << r.phones[0].flags[0] << r.phones[1].flags[0] << r.phones[2].flags[0] << "]";
+    *os << vCardLines(r).join(" | ").toStdString() << " [phone flags " << r.phones[0].flags[0]
+        << r.phones[1].flags[0] << r.phones[2].flags[0] << "]";
 }
 } // namespace norvane::contacts
 
