@@ -24,6 +24,18 @@ struct Candidate {
     qint64 modified = 0;
 };
 
+// A database's journal belongs to a transaction in progress: the database is read whole under a
+// read lock instead, and a journal restored beside that copy would roll it back to older pages.
+bool isDatabaseJournal(const QFileInfo& info) {
+    for (const QLatin1String suffix :
+         {QLatin1String("-journal"), QLatin1String("-wal"), QLatin1String("-shm")}) {
+        const QString name = info.filePath();
+        if (name.endsWith(suffix) && isSqliteDatabase(name.chopped(suffix.size())))
+            return true;
+    }
+    return false;
+}
+
 // Regular files below the folder in path order; links and special files are listed apart.
 QVector<Candidate> listFiles(const QString& folder, const QString& skip, QStringList* leftOut) {
     QVector<Candidate> files;
@@ -37,7 +49,8 @@ QVector<Candidate> listFiles(const QString& folder, const QString& skip, QString
             leftOut->append(relative);
             continue;
         }
-        if (!info.isFile() || info.absoluteFilePath() == skip || !isSafeRelativePath(relative))
+        if (!info.isFile() || info.absoluteFilePath() == skip || !isSafeRelativePath(relative) ||
+            isDatabaseJournal(info))
             continue;
         files.append({relative, info.absoluteFilePath(), info.size(),
                       info.lastModified().toSecsSinceEpoch()});
@@ -157,9 +170,12 @@ BackupResult createBackup(const QString& folder, const QString& archivePath,
     BackupRun run(options, total);
     for (const Candidate& file : files) {
         ManifestEntry entry;
+        entry.size = -1; // until the file is open and its header written
         const QString problem = run.add(writer, file, &entry);
         if (run.cancelled())
             return failure(QStringLiteral("The backup was cancelled."));
+        if (!problem.isEmpty() && entry.size < 0 && !QFileInfo::exists(file.absolute))
+            continue; // deleted since the folder was listed: no longer part of it
         if (!problem.isEmpty())
             return failure(
                 QStringLiteral("\"%1\" could not be backed up: %2")
