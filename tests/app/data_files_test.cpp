@@ -110,8 +110,8 @@ void DataFilesTest::everyRegisteredFileIsDeclared() {
             window.factory(shell, host.get());
 
     // Windows and file tools that keep no files of their own.
-    static const QStringList withoutFiles{"TPrint_Pr", "TRental1", "MP3_Player",
-                                          "Thumbs",    "Rename",   "TSoftware"};
+    static const QStringList withoutFiles{"TPrint_Pr", "TRental1",  "MP3_Player",   "Thumbs",
+                                          "Rename",    "TSoftware", "vCard_Creator"};
     QVERIFY(!shell.allStoredFiles().isEmpty() || withoutFiles.contains(module));
     for (const gui::StoredFile& file : shell.allStoredFiles())
         QVERIFY2(storage::findDataFile(file.relativePath),
