@@ -22,6 +22,7 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
+#include "gui/tools/calendar_maker/calendar_maker_window.h"
 
 namespace norvane::app {
 
@@ -66,6 +67,7 @@ const QVector<SecondaryWindowEntry>& secondaryWindows() {
         {"TPrint_Pr", "Print Preview Contacts", gui::createContactPrintPreview},
         {"TRental1", "Movie Rental", gui::createRentalWindow},
         {"TSoftware", "Software Installed", gui::createInstalledSoftwareWindow},
+        {"TCalendarMakerMain", "  Calendar Maker", gui::createCalendarMakerWindow},
     };
     return windows;
 }
