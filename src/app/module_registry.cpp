@@ -11,6 +11,8 @@
 #include "gui/collections/rental/rental_window.h"
 #include "gui/collections/software/installed_software_window.h"
 #include "gui/collections/software/software_page.h"
+#include "gui/contacts/business_cards/business_card_window.h"
+#include "gui/contacts/business_cards/business_cards_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/mail/pop3/pop_mail_page.h"
@@ -55,7 +57,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {24, "Album", "Album", nullptr},
         {25, "Contact_Card", "Contact Card", nullptr},
         {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
-        {27, "Business_Cards", "Business Cards", nullptr},
+        {27, "Business_Cards", "Business Cards", gui::createBusinessCardsPage},
         {28, "About", "About", nullptr},
         {29, "World_Time", "World Time", nullptr},
     };
@@ -68,6 +70,7 @@ const QVector<SecondaryWindowEntry>& secondaryWindows() {
         {"TRental1", "Movie Rental", gui::createRentalWindow},
         {"TSoftware", "Software Installed", gui::createInstalledSoftwareWindow},
         {"TCalendarMakerMain", "  Calendar Maker", gui::createCalendarMakerWindow},
+        {"TBusiness_Card", "Business Card Scanner", gui::createBusinessCardWindow},
     };
     return windows;
 }
