@@ -7,6 +7,7 @@
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/message_boxes.h"
 #include "media/scan/scanner.h"
+#include "storage/program_settings.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -17,19 +18,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace norvane::gui {
 
 namespace {
 
 const char kDeviceKey[] = "Business_Card/Scanner";
-
-std::unique_ptr<QSettings> programSettings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("norvane-organizer"),
-                                       QStringLiteral("organizer"));
-}
 
 } // namespace
 
@@ -103,7 +97,7 @@ QPushButton* BusinessCardWindow::button(const char* name, const char* caption, c
 }
 
 QString BusinessCardWindow::rememberedDevice() {
-    return programSettings()->value(QString::fromLatin1(kDeviceKey)).toString();
+    return storage::openProgramSettings()->value(QString::fromLatin1(kDeviceKey)).toString();
 }
 
 void BusinessCardWindow::selectScanner() {
@@ -123,7 +117,7 @@ void BusinessCardWindow::devicesListed(const QVector<media::ScanDevice>& devices
     if (dialog.exec() != QDialog::Accepted || dialog.chosenDevice().isEmpty())
         return;
     m_device = dialog.chosenDevice();
-    programSettings()->setValue(QString::fromLatin1(kDeviceKey), m_device);
+    storage::openProgramSettings()->setValue(QString::fromLatin1(kDeviceKey), m_device);
     if (scanNext)
         startScan();
 }
