@@ -11,6 +11,8 @@
 #include "gui/collections/rental/rental_window.h"
 #include "gui/collections/software/installed_software_window.h"
 #include "gui/collections/software/software_page.h"
+#include "gui/contacts/business_cards/business_card_window.h"
+#include "gui/contacts/business_cards/business_cards_page.h"
 #include "gui/contacts/cards/contact_card_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
@@ -26,6 +28,7 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
+#include "gui/tools/calendar_maker/calendar_maker_window.h"
 
 namespace norvane::app {
 
@@ -58,7 +61,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {24, "Album", "Album", gui::createAlbumPage},
         {25, "Contact_Card", "Contact Card", &gui::ContactCardPage::create},
         {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
-        {27, "Business_Cards", "Business Cards", nullptr},
+        {27, "Business_Cards", "Business Cards", gui::createBusinessCardsPage},
         {28, "About", "About", nullptr},
         {29, "World_Time", "World Time", nullptr},
     };
@@ -70,6 +73,8 @@ const QVector<SecondaryWindowEntry>& secondaryWindows() {
         {"TPrint_Pr", "Print Preview Contacts", gui::createContactPrintPreview},
         {"TRental1", "Movie Rental", gui::createRentalWindow},
         {"TSoftware", "Software Installed", gui::createInstalledSoftwareWindow},
+        {"TCalendarMakerMain", "  Calendar Maker", gui::createCalendarMakerWindow},
+        {"TBusiness_Card", "Business Card Scanner", gui::createBusinessCardWindow},
     };
     return windows;
 }

@@ -51,6 +51,8 @@ const IconChoice kIcons[] = {
     {"TPrint_Pr", "document-print-preview"},
     {"TRental1", "view-calendar-upcoming-events"},
     {"TSoftware", "system-software-install"},
+    {"TCalendarMakerMain", "preferences-desktop-wallpaper"},
+    {"TBusiness_Card", "scanner"},
     // hooks that open something other than their page
     {"Movie_Manager/openRental", "view-calendar-upcoming-events"},
     {"Outlook_Tab/openOutlook", "kontact"},
