@@ -20,10 +20,21 @@
 #include "gui/media/thumbs/thumbs_page.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
+#include "gui/records/diary/diary_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
 
 namespace norvane::app {
+
+namespace {
+
+// The diary page carries the voice recorder; it is handed in here, so the records pages link no
+// sound library.
+QWidget* createDiaryWithRecorder(gui::ShellContext& shell, QWidget* parent) {
+    return gui::createDiaryPage(shell, parent);
+}
+
+} // namespace
 
 const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
@@ -42,7 +53,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
         {13, "Music_Collection", "Music Collection", gui::createMusicCollectionPage},
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
-        {15, "Diary", "Diary", nullptr},
+        {15, "Diary", "Diary", createDiaryWithRecorder},
         {16, "Car", "Car", nullptr},
         {17, "Food_Recipes", "Food Recipes", gui::createFoodRecipesPage},
         {18, "vCard_Creator", "vCard Creator", nullptr},
