@@ -18,6 +18,7 @@
 #include "gui/media/mp3/mp3_player_page.h"
 #include "gui/media/rename/rename_page.h"
 #include "gui/media/thumbs/thumbs_page.h"
+#include "gui/media/voice/voice_recorder_panel.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/diary/diary_page.h"
@@ -31,7 +32,7 @@ namespace {
 // The diary page carries the voice recorder; it is handed in here, so the records pages link no
 // sound library.
 QWidget* createDiaryWithRecorder(gui::ShellContext& shell, QWidget* parent) {
-    return gui::createDiaryPage(shell, parent);
+    return gui::createDiaryPage(shell, parent, gui::createVoiceRecorderPanel);
 }
 
 } // namespace
