@@ -61,7 +61,11 @@ RecordingWorker::RecordingWorker(QObject* parent)
         if (const auto r = m_writer.updateHeader(); !r)
             finish(r.message);
     });
-    connect(m_progressTimer, &QTimer::timeout, this, &RecordingWorker::reportProgress);
+    // The sound server's readyRead comes seldom for small blocks; the progress tick reads too.
+    connect(m_progressTimer, &QTimer::timeout, this, [this] {
+        readSamples();
+        reportProgress();
+    });
 }
 
 RecordingWorker::~RecordingWorker() {
@@ -146,9 +150,10 @@ void RecordingWorker::finish(const QString& error) {
     m_headerTimer->stop();
     m_progressTimer->stop();
     if (m_source) {
-        m_source->stop();
+        // Stopping the source deletes the device it handed out.
         if (m_input)
             m_input->disconnect(this);
+        m_source->stop();
         m_source->deleteLater();
         m_source = nullptr;
         m_input = nullptr;
