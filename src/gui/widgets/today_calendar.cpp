@@ -1,5 +1,7 @@
 #include "gui/widgets/today_calendar.h"
 
+#include "gui/widgets/readable_colour.h"
+
 #include <QPainter>
 #include <QTextCharFormat>
 
@@ -10,6 +12,7 @@ const QString kStatusText = QStringLiteral("Today");
 } // namespace
 
 TodayCalendar::TodayCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    keepWeekendsReadable(this);
     setToday(QDate::currentDate());
 }
 

@@ -1,7 +1,5 @@
 #include "gui/calendar/planner/navigation_calendar_panel.h"
 
-#include "gui/calendar/planner/readable_colour.h"
-
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,7 +18,6 @@ NavigationCalendar::NavigationCalendar(QWidget* parent) : TodayCalendar(parent) 
     setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     // The bar is too narrow for a second line in a cell; the tooltip says "Today".
     setShowsStatusText(false);
-    keepWeekendsReadable(this);
 }
 
 SmallCalculator::SmallCalculator(QWidget* parent) : QWidget(parent) {

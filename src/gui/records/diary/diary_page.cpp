@@ -31,10 +31,13 @@ namespace {
 
 const QString kHtmlFile = QStringLiteral("Diary.html");
 
-QPushButton* entryButton(QWidget* parent, const char* name, const QString& hint, const char* icon) {
-    auto* button = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), hint, parent);
+// The captions are short so the four buttons fit under the calendar; the hint says it whole.
+QPushButton* entryButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& hint, const char* icon) {
+    auto* button = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     return button;
 }
 
@@ -112,14 +115,14 @@ QWidget* DiaryPage::buildEntryColumn() {
     layout->addWidget(m_entry, 1);
 
     auto* buttons = new QGridLayout;
-    QPushButton* add =
-        entryButton(column, "addd_Diary", QStringLiteral("Add Diary Notes"), "list-add");
-    QPushButton* edit =
-        entryButton(column, "Edit_Diary", QStringLiteral("Edit Diary Notes"), "document-edit");
-    QPushButton* remove =
-        entryButton(column, "addd7_Diary", QStringLiteral("Delete Diary Notes"), "list-remove");
-    QPushButton* html =
-        entryButton(column, "http_Diary", QStringLiteral("Save Diary Notes as HTML"), "text-html");
+    QPushButton* add = entryButton(column, "addd_Diary", QStringLiteral("Add"),
+                                   QStringLiteral("Add Diary Notes"), "list-add");
+    QPushButton* edit = entryButton(column, "Edit_Diary", QStringLiteral("Edit"),
+                                    QStringLiteral("Edit Diary Notes"), "document-edit");
+    QPushButton* remove = entryButton(column, "addd7_Diary", QStringLiteral("Delete"),
+                                      QStringLiteral("Delete Diary Notes"), "list-remove");
+    QPushButton* html = entryButton(column, "http_Diary", QStringLiteral("HTML"),
+                                    QStringLiteral("Save Diary Notes as HTML"), "text-html");
     buttons->addWidget(add, 0, 0);
     buttons->addWidget(edit, 0, 1);
     buttons->addWidget(remove, 1, 0);
