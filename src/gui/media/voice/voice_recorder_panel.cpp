@@ -86,6 +86,8 @@ VoiceRecorderPanel::VoiceRecorderPanel(ShellContext& shell, QWidget* parent)
     connect(m_recorder, &WaveRecorder::activated, this, [this] { setActive(true); });
     connect(m_player, &WavePlayer::activated, this, [this] { setActive(true); });
     connect(m_recorder, &WaveRecorder::progress, this, &VoiceRecorderPanel::showProgress);
+    // The file is always what the list says; the tip tells what the input really gives.
+    connect(m_recorder, &WaveRecorder::converting, m_format, &QWidget::setToolTip);
     connect(m_player, &WavePlayer::progress, this, &VoiceRecorderPanel::showProgress);
     connect(m_recorder, &WaveRecorder::deactivated, this,
             [this](const QString& error) { deactivated(error, true); });
