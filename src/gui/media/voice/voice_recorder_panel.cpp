@@ -83,7 +83,10 @@ VoiceRecorderPanel::VoiceRecorderPanel(ShellContext& shell, QWidget* parent)
     column->addWidget(m_delete);
 
     m_player = new WavePlayer(this);
-    connect(m_recorder, &WaveRecorder::activated, this, [this] { setActive(true); });
+    connect(m_recorder, &WaveRecorder::activated, this, [this] {
+        m_format->setToolTip({});
+        setActive(true);
+    });
     connect(m_player, &WavePlayer::activated, this, [this] { setActive(true); });
     connect(m_recorder, &WaveRecorder::progress, this, &VoiceRecorderPanel::showProgress);
     // The file is always what the list says; the tip tells what the input really gives.
