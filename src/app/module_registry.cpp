@@ -23,14 +23,26 @@
 #include "gui/media/mp3/mp3_player_page.h"
 #include "gui/media/rename/rename_page.h"
 #include "gui/media/thumbs/thumbs_page.h"
+#include "gui/media/voice/voice_recorder_panel.h"
 #include "gui/records/budget/budget_page.h"
 #include "gui/records/car/car_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
+#include "gui/records/diary/diary_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
 #include "gui/tools/calendar_maker/calendar_maker_window.h"
 
 namespace norvane::app {
+
+namespace {
+
+// The diary page carries the voice recorder; it is handed in here, so the records pages link no
+// sound library.
+QWidget* createDiaryWithRecorder(gui::ShellContext& shell, QWidget* parent) {
+    return gui::createDiaryPage(shell, parent, gui::createVoiceRecorderPanel);
+}
+
+} // namespace
 
 const QVector<ModulePageEntry>& modulePages() {
     static const QVector<ModulePageEntry> pages = {
@@ -49,7 +61,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {12, "Outlook_Tab", "Outlook_Tab", nullptr},
         {13, "Music_Collection", "Music Collection", gui::createMusicCollectionPage},
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
-        {15, "Diary", "Diary", nullptr},
+        {15, "Diary", "Diary", createDiaryWithRecorder},
         {16, "Car", "Car", gui::createCarPage},
         {17, "Food_Recipes", "Food Recipes", gui::createFoodRecipesPage},
         {18, "vCard_Creator", "vCard Creator", &gui::VCardCreatorPage::create},

@@ -10,6 +10,8 @@ inline constexpr char OpenCreditCardPanel[] = "Credit_Card/openPasswordPanel"; /
 inline constexpr char OpenPasswordPanel[] = "Passwords/openPasswordPanel";     // QPoint
 inline constexpr char OpenRental[] = "Movie_Manager/openRental";
 inline constexpr char FastCalendar[] = "Calendar/fastCalendar";
+// Turns a month calendar (QObject*: a QCalendarWidget) to the month the planner's calendar shows.
+inline constexpr char ShowPlannerMonth[] = "Calendar/showPlannerMonth";
 inline constexpr char ShowBurnPanel[] = "DVD_Burn/showBurnPanel";
 inline constexpr char ShowCarFirstPage[] = "Car/showCar1";
 inline constexpr char OpenCalendarMaker[] = "CalendarMaker/open"; // bool: hide the main window

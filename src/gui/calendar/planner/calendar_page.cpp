@@ -86,6 +86,13 @@ CalendarPage::CalendarPage(ShellContext& shell, QWidget* parent)
     m_shell.setModuleMenu(QStringLiteral("Calendar"), m_calendarMenu);
     m_shell.registerAction(QString::fromLatin1(actions::FastCalendar),
                            [this](const QVariant&) { openFastCalendar(); });
+    m_shell.registerAction(
+        QString::fromLatin1(actions::ShowPlannerMonth), [this](const QVariant& calendar) {
+            auto* to = qobject_cast<QCalendarWidget*>(calendar.value<QObject*>());
+            const QCalendarWidget* from = m_navigation ? m_navigation->calendar() : nullptr;
+            if (to && from)
+                to->setCurrentPage(from->yearShown(), from->monthShown());
+        });
 
     // The stores are opened while the main window is built; a store that cannot be opened
     // disables this page only.

@@ -1,7 +1,5 @@
 #include "gui/calendar/planner/navigation_calendar_panel.h"
 
-#include "gui/calendar/planner/readable_colour.h"
-
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,47 +10,14 @@
 
 namespace norvane::gui {
 
-NavigationCalendar::NavigationCalendar(QWidget* parent) : QCalendarWidget(parent) {
+NavigationCalendar::NavigationCalendar(QWidget* parent) : TodayCalendar(parent) {
     setObjectName(QStringLiteral("MonthCalendar1"));
     setGridVisible(false);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // One-letter day names keep all seven columns inside the narrow navigation bar.
     setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    keepWeekendsReadable(this);
-    setToday(QDate::currentDate());
-}
-
-void NavigationCalendar::setToday(const QDate& today) {
-    if (m_today.isValid())
-        setDateTextFormat(m_today, QTextCharFormat());
-    m_today = today;
-    QTextCharFormat format;
-    format.setBackground(kTodayFill);
-    format.setForeground(Qt::white);
-    format.setToolTip(QStringLiteral("Today"));
-    setDateTextFormat(today, format);
-    updateCell(today);
-}
-
-void NavigationCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
-    if (date != m_today) {
-        QCalendarWidget::paintCell(painter, rect, date);
-        return;
-    }
-    // Today stays filled green even while it is the selected day (the selection would otherwise
-    // paint over it); a frame in the highlight colour shows the selection.
-    painter->save();
-    painter->fillRect(rect, kTodayFill);
-    if (date == selectedDate()) {
-        painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter->drawRect(rect.adjusted(1, 1, -1, -1));
-    }
-    QFont bold = painter->font();
-    bold.setBold(true);
-    painter->setFont(bold);
-    painter->setPen(Qt::white);
-    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
-    painter->restore();
+    // The bar is too narrow for a second line in a cell; the tooltip says "Today".
+    setShowsStatusText(false);
 }
 
 SmallCalculator::SmallCalculator(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/planner/calculator.h"
+#include "gui/widgets/today_calendar.h"
 
 #include <QCalendarWidget>
 #include <QWidget>
@@ -11,20 +12,10 @@ class QLineEdit;
 namespace norvane::gui {
 
 // The navigation calendar: today filled plain green and tipped "Today".
-class NavigationCalendar : public QCalendarWidget {
+class NavigationCalendar : public TodayCalendar {
     Q_OBJECT
 public:
-    static constexpr QColor kTodayFill{0, 128, 0};
-
     explicit NavigationCalendar(QWidget* parent = nullptr);
-    void setToday(const QDate& today);
-    QDate today() const { return m_today; }
-
-protected:
-    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
-
-private:
-    QDate m_today;
 };
 
 // The small calculator under the navigation calendar.

@@ -1,6 +1,6 @@
 #include "gui/calendar/planner/year_calendar_group.h"
 
-#include "gui/calendar/planner/readable_colour.h"
+#include "gui/widgets/readable_colour.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "gui/calendar/reminders/html_syntax_highlighter.h"
 
-#include "gui/calendar/planner/readable_colour.h"
+#include "gui/widgets/readable_colour.h"
 
 #include <QRegularExpression>
 

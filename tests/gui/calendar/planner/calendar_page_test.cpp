@@ -74,6 +74,7 @@ private Q_SLOTS:
     void selectingAnAppointmentFillsDayNotes();
     void navigationCalendarMovesTheOthers();
     void fastCalendarBorrowsAndReturnsTheNavigationCalendar();
+    void lendsTheNavigationMonthToOtherCalendars();
     void alarmsRingAtStartAndEndOnce();
     void htmlExportWritesWeeksHtmlAndOpensIt();
     void printsWeekMonthAndNotesToPdf();
@@ -165,6 +166,21 @@ void CalendarPageTest::startsWithTheStoresAndShellHooks() {
     QCOMPARE(m_page->fastCalendar()->headerText(), QStringLiteral("Norvane OrganiZer Calendar"));
     QCOMPARE(m_page->fastCalendar()->footerText(), storage::shortDateText(QDate::currentDate()));
     QCOMPARE(m_page->planner()->toolTip(), QStringLiteral("Right Click To Add A Task"));
+}
+
+void CalendarPageTest::lendsTheNavigationMonthToOtherCalendars() {
+    auto* nav =
+        m_page->navigationPanel()->findChild<QCalendarWidget*>(QStringLiteral("MonthCalendar1"));
+    nav->setCurrentPage(2031, 8);
+    QCalendarWidget other;
+    other.setCurrentPage(2020, 1);
+    QVERIFY(m_shell->triggerAction(QString::fromLatin1(gui::actions::ShowPlannerMonth),
+                                   QVariant::fromValue<QObject*>(&other)));
+    QCOMPARE(other.yearShown(), 2031);
+    QCOMPARE(other.monthShown(), 8);
+    // Anything but a calendar is left alone.
+    QVERIFY(m_shell->triggerAction(QString::fromLatin1(gui::actions::ShowPlannerMonth),
+                                   QVariant::fromValue<QObject*>(m_page)));
 }
 
 void CalendarPageTest::viewControls_data() {

@@ -1,4 +1,4 @@
-#include "gui/calendar/planner/readable_colour.h"
+#include "gui/widgets/readable_colour.h"
 
 #include "gui/shell/form_styles.h"
 
