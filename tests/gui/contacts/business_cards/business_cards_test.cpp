@@ -6,6 +6,7 @@
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/picture_gallery.h"
 #include "media/scan/scanner.h"
+#include "support/modal_dialogs.h"
 #include "support/page_harness.h"
 
 #include <QApplication>
@@ -22,22 +23,9 @@
 #include <QtTest>
 
 using namespace norvane;
+using test::answerNextDialog;
 
 namespace {
-
-// Answers the next modal dialog once it is up.
-void answerNextDialog(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
 
 // Chooses the scanner named `device` in the "Select Scanner" dialog.
 void chooseScanner(const QString& device, QStringList* listed = nullptr) {

@@ -7,6 +7,7 @@
 #include "gui/tools/calendar_maker/four_month_calendar.h"
 #include "gui/tools/calendar_maker/movable_frame.h"
 #include "gui/widgets/file_dialogs.h"
+#include "support/modal_dialogs.h"
 #include "support/page_harness.h"
 #include "support/pdf_output.h"
 
@@ -24,22 +25,9 @@
 #include <functional>
 
 using namespace norvane;
+using test::answerNextDialog;
 
 namespace {
-
-// Answers the next modal dialog the way a user would, once it is up.
-void answerNextDialog(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
-}
 
 QStringList itemTexts(const QMenu* menu) {
     QStringList texts;
