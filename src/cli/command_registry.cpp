@@ -20,7 +20,7 @@ const QVector<CommandGroup>& commandGroups() {
         {"expenses", "evaluate an expenses cell or print an expenses file's totals",
          runExpensesCommand},
         {"password", "generate passwords as the password vault does", runPasswordCommand},
-        {"mail", "list and fetch messages of a POP3 mailbox", runMailCommand},
+        {"mail", "list and fetch messages of a POP3 mailbox, send a message by SMTP", runMailCommand},
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},
