@@ -1,9 +1,9 @@
 #include "cli/mail/mail_send_command.h"
 
 #include "cli/json_output.h"
+#include "groupware/groupware_settings.h"
+#include "groupware/mail_delivery.h"
 #include "mail/smtp/address_list.h"
-#include "mail/smtp/curl_smtp_sender.h"
-#include "mail/smtp/message_composer.h"
 #include "storage/file_text.h"
 
 #include <cstdio>
@@ -109,7 +109,7 @@ void printMailSendUsage() {
         "  text). Prints {\"sent\": true} once the server accepted the message.\n");
 }
 
-int runMailSend(const QStringList& arguments, const storage::DataFolder&) {
+int runMailSend(const QStringList& arguments, const storage::DataFolder& dataFolder) {
     SendOptions options;
     QString error;
     mail::SmtpSettings settings;
@@ -128,21 +128,20 @@ int runMailSend(const QStringList& arguments, const storage::DataFolder&) {
         printError(error);
         return 2;
     }
-    const mail::ComposedMessage composed = mail::composeMessage(outgoing);
-    if (!composed.ok) {
-        printError(composed.message);
-        return 2;
-    }
+    // The copy goes where the page keeps its own: the Sent folder of the groupware settings.
+    const groupware::GroupwareSettings groupwareSettings =
+        groupware::GroupwareSettings::load(dataFolder);
     mail::CurlSmtpSender sender;
-    const mail::SendResult sent =
-        sender.send(settings, composed.envelopeFrom, composed.rcptTo, composed.bytes);
-    if (!sent) {
-        printError(sent.message);
+    const groupware::DeliveryResult delivered =
+        groupware::deliverMail(outgoing, settings, groupwareSettings.sentFolder, sender);
+    if (!delivered.sent) {
+        printError(delivered.message);
         printJson(QJsonObject{{QStringLiteral("sent"), false}});
-        return 1;
+        return delivered.messageId.isEmpty() ? 2 : 1;
     }
     printJson(QJsonObject{{QStringLiteral("sent"), true},
-                          {QStringLiteral("messageId"), composed.messageId}});
+                          {QStringLiteral("messageId"), delivered.messageId},
+                          {QStringLiteral("sentCopy"), delivered.sentCopy}});
     return 0;
 }
 
