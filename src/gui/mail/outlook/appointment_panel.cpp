@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace norvane::gui {
 
@@ -25,7 +28,7 @@ QWidget* withNote(QWidget* parent, QLineEdit* edit, const char* note) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     edit->setParent(row);
-    edit->setMaximumWidth(60);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8 + 16);
     layout->addWidget(edit);
     layout->addWidget(new QLabel(QLatin1String(note), row), 1);
     return row;
@@ -42,30 +45,46 @@ QDateTimeEdit* picker(QWidget* parent, const char* name, const QDateTime& value)
 } // namespace
 
 AppointmentPanel::AppointmentPanel(QWidget* parent) : QWidget(parent) {
-    auto* form = new QFormLayout(this);
+    // The fields keep their height in a short window; the panel scrolls instead.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* fields = new QWidget(scroll);
+    scroll->setWidget(fields);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* form = new QFormLayout(fields);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     const QDateTime nextHour =
         QDateTime(QDate::currentDate(), QTime(QTime::currentTime().hour(), 0)).addSecs(3600);
-    form->addRow(QStringLiteral("Subject:"), lineEdit(this, "Appointment1", "Subject:"));
-    form->addRow(QStringLiteral("Location:"), lineEdit(this, "Location1", "Location:"));
-    form->addRow(QStringLiteral("Start:"), picker(this, "AdvDateTimePicker1", nextHour));
+    form->addRow(QStringLiteral("Subject:"), lineEdit(fields, "Appointment1", "Subject:"));
+    form->addRow(QStringLiteral("Location:"), lineEdit(fields, "Location1", "Location:"));
+    form->addRow(QStringLiteral("Start:"), picker(fields, "AdvDateTimePicker1", nextHour));
     form->addRow(QStringLiteral("End:"),
-                 picker(this, "AdvDateTimePicker2", nextHour.addSecs(3600)));
-    form->addRow(QStringLiteral("All Day Event:"),
-                 withNote(this, lineEdit(this, "All_Day", "All Day Event:"), "1 is All Day Event"));
+                 picker(fields, "AdvDateTimePicker2", nextHour.addSecs(3600)));
+    form->addRow(
+        QStringLiteral("All Day Event:"),
+        withNote(fields, lineEdit(fields, "All_Day", "All Day Event:"), "1 is All Day Event"));
     form->addRow(QStringLiteral("Reminder:"),
-                 withNote(this, lineEdit(this, "Rem1", "Reminder:"), "Minutes Before Alarm"));
+                 withNote(fields, lineEdit(fields, "Rem1", "Reminder:"), "Minutes Before Alarm"));
     form->addRow(QStringLiteral("Reminder Set:"),
-                 withNote(this, lineEdit(this, "Rem2", "Reminder Set:"), "1 is Set"));
-    form->addRow(QStringLiteral("Recipients 1:"), lineEdit(this, "Recipients1", "Recipients 1:"));
-    form->addRow(QStringLiteral("Recipients 2:"), lineEdit(this, "Recipients2", "Recipients 2:"));
-    form->addRow(QStringLiteral("Organizer:"), lineEdit(this, "Organizer1", "Organizer:"));
-    auto* body = new QPlainTextEdit(this);
+                 withNote(fields, lineEdit(fields, "Rem2", "Reminder Set:"), "1 is Set"));
+    form->addRow(QStringLiteral("Recipients 1:"), lineEdit(fields, "Recipients1", "Recipients 1:"));
+    form->addRow(QStringLiteral("Recipients 2:"), lineEdit(fields, "Recipients2", "Recipients 2:"));
+    form->addRow(QStringLiteral("Organizer:"), lineEdit(fields, "Organizer1", "Organizer:"));
+    auto* body = new QPlainTextEdit(fields);
+    body->setMinimumHeight(body->fontMetrics().lineSpacing() * 3);
     body->setObjectName(QStringLiteral("App_Body"));
     form->addRow(body);
-    auto* button = new QPushButton(QStringLiteral("Appointments"), this);
+    auto* button = new QPushButton(QStringLiteral("Appointments"), fields);
     button->setObjectName(QStringLiteral("Appointments1"));
     form->addRow(button);
     connect(button, &QPushButton::clicked, this, &AppointmentPanel::appointmentRequested);
+    // Only the height scrolls: the panel is never narrower than its widest field.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMinimumWidth(fields->minimumSizeHint().width() +
+                    scroll->verticalScrollBar()->sizeHint().width() + 2);
 }
 
 groupware::AppointmentForm AppointmentPanel::form() const {

@@ -214,6 +214,7 @@ void OutlookPage::syncNow() {
                                             : QStringLiteral("\nvdirsyncer stopped with exit "
                                                              "status %1.")
                                                   .arg(code));
+        m_sync = nullptr; // a new sync may start at once
         process->deleteLater();
         Q_EMIT syncFinished(code);
     });

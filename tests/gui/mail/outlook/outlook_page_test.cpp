@@ -9,6 +9,7 @@
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/file_dialogs.h"
 #include "support/page_harness.h"
+#include "support/radicale_test_server.h"
 #include "support/smtp_test_server.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void appointmentIsWrittenOnlyWhenItsNumbersAreNumbers();
     void inboxIsReadAndItsPageWrittenEscaped();
     void feedbackGoesThroughTheAccountOrSaysThereIsNone();
+    void syncNowCarriesBothFoldersToRadicaleAndBack();
 
 private:
     QWidget* searchRoot() const override { return m_page; }
@@ -359,6 +362,75 @@ void OutlookPageTest::feedbackGoesThroughTheAccountOrSaysThereIsNone() {
     const QJsonObject got = SmtpTestServer::summary(m_server.messages().last());
     QCOMPARE(got.value(QStringLiteral("from")).toString(), QStringLiteral("Pat <sam@example.org>"));
     QCOMPARE(got.value(QStringLiteral("to")).toString(), QStringLiteral("pat@example.org"));
+}
+
+// vdirsyncer (as the user would have configured it) and a CalDAV/CardDAV server on loopback:
+// "Sync now" uploads what the page wrote, and brings back what another client stored.
+void OutlookPageTest::syncNowCarriesBothFoldersToRadicaleAndBack() {
+    QString why;
+    if (QStandardPaths::findExecutable(QStringLiteral("vdirsyncer")).isEmpty())
+        QSKIP("vdirsyncer is not installed");
+    if (!test::RadicaleTestServer::available(&why))
+        QSKIP(qPrintable(why));
+    test::RadicaleTestServer server;
+    QVERIFY2(server.start(&why), qPrintable(why));
+
+    setText("Edit17", QStringLiteral("Lee"));
+    setText("Edit18", QStringLiteral("Ann"));
+    find<QPushButton>("XiButton17")->click();
+    setText("Appointment1", QStringLiteral("Synchronised meeting"));
+    find<QPushButton>("Appointments1")->click();
+
+    QTemporaryDir home;
+    const groupware::GroupwareSettings& s = m_page->settings();
+    const QString config =
+        QStringLiteral("[general]\nstatus_path = \"%1/status/\"\n"
+                       "[pair contacts]\na = \"contacts_local\"\nb = \"contacts_remote\"\n"
+                       "collections = null\n"
+                       "[storage contacts_local]\ntype = \"filesystem\"\npath = \"%2\"\n"
+                       "fileext = \".vcf\"\n"
+                       "[storage contacts_remote]\ntype = \"carddav\"\nurl = \"%3\"\n"
+                       "username = \"test\"\npassword = \"x\"\n"
+                       "[pair calendar]\na = \"calendar_local\"\nb = \"calendar_remote\"\n"
+                       "collections = null\n"
+                       "[storage calendar_local]\ntype = \"filesystem\"\npath = \"%4\"\n"
+                       "fileext = \".ics\"\n"
+                       "[storage calendar_remote]\ntype = \"caldav\"\nurl = \"%5\"\n"
+                       "username = \"test\"\npassword = \"x\"\n")
+            .arg(home.path(), s.contactsFolder, server.url(QStringLiteral("contacts/")),
+                 s.calendarFolder, server.url(QStringLiteral("calendar/")));
+    QVERIFY(test::writeFile(home.filePath(QStringLiteral("config")), config.toUtf8()));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("VDIRSYNCER_CONFIG", home.filePath(QStringLiteral("config")).toUtf8());
+    QVERIFY(QProcess::execute(QStringLiteral("vdirsyncer"), {QStringLiteral("discover")}) == 0);
+
+    QSignalSpy finished(m_page, &gui::OutlookPage::syncFinished);
+    find<QPushButton>("SyncNow")->click();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.first().first().toInt(), 0);
+    auto* output = m_page->findChild<QPlainTextEdit*>(QStringLiteral("SyncOutput"));
+    QVERIFY(output);
+    QVERIFY2(output->toPlainText().contains(QLatin1String("uploading")),
+             qPrintable(output->toPlainText()));
+    QCOMPARE(server.items(QStringLiteral("contacts")).size(), 1);
+    QCOMPARE(server.items(QStringLiteral("calendar")).size(), 1);
+
+    // Another client adds a contact on the server; the next sync brings it into our folder.
+    QVERIFY2(server.put(QStringLiteral("contacts/from-phone.vcf"),
+                        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:from-phone\r\nFN:Bo Phone\r\n"
+                        "N:Phone;Bo;;;\r\nEMAIL:bo@example.org\r\nEND:VCARD\r\n",
+                        QStringLiteral("text/vcard"), &why),
+             qPrintable(why));
+    find<QPushButton>("SyncNow")->click();
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.last().first().toInt(), 0);
+    find<QPushButton>("AdvGlowMenuButton555")->click();
+    const auto names = find<QListWidget>("ContactNamesCombo")
+                           ->findItems(QStringLiteral("Bo Phone"), Qt::MatchExactly);
+    QCOMPARE(names.size(), 1);
+    qputenv("HOME", oldHome);
+    qunsetenv("VDIRSYNCER_CONFIG");
 }
 
 QTEST_MAIN(OutlookPageTest)
