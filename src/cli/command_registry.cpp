@@ -15,6 +15,7 @@ int runMailCommand(const CommandInput& input);
 int runTodoCommand(const CommandInput& input);
 int runBurnCommand(const CommandInput& input);
 int runGroupwareCommand(const CommandInput& input);
+int runBackupCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -35,6 +36,8 @@ const QVector<CommandGroup>& commandGroups() {
         {"thumbs", "make JPEG thumbnails of JPEG pictures", runThumbsCommand},
         {"datafolder", "show or fill the data folder with the starting content",
          runDataFolderCommand},
+        {"backup", "back up the data folder into one checked archive, verify or restore one",
+         runBackupCommand},
     };
     return groups;
 }
