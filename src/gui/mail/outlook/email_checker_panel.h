@@ -3,6 +3,7 @@
 #include "groupware/maildir_folder.h"
 
 #include <QWidget>
+#include <functional>
 
 class QPlainTextEdit;
 class QTabWidget;
@@ -23,11 +24,22 @@ public:
     QString memoText() const;
     MailWebView* webView() const { return m_web; }
 
+    // The memo's pop-up: "Search Emails" selects the next match (from the top again after the
+    // last); "Search and Replace" replaces every match. The texts come from `prompt`.
+    using Prompt = std::function<QString(const QString& prompt)>;
+    void setPrompt(Prompt prompt) { m_prompt = std::move(prompt); }
+    bool findInMemo(const QString& text);
+    int replaceInMemo(const QString& text, const QString& replacement);
+
 Q_SIGNALS:
     // The pager changed page: the page writes the HTML file and shows it.
     void pageChanged();
 
 private:
+    void searchEmails();
+    void searchAndReplace();
+
+    Prompt m_prompt;
     QTabWidget* m_pager;
     QPlainTextEdit* m_memo;
     MailWebView* m_web;

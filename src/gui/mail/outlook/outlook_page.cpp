@@ -139,6 +139,8 @@ QWidget* OutlookPage::buildRightSide() {
     tab4->addTab(checkerPanel, QStringLiteral("OutLook Email Checker"));
     connect(check, &QPushButton::clicked, this, &OutlookPage::readInbox);
     connect(m_checker, &EmailCheckerPanel::pageChanged, this, &OutlookPage::showInboxHtml);
+    m_checker->setPrompt(
+        [this](const QString& prompt) { return askText(QStringLiteral("Search"), prompt); });
 
     m_lists = new ContactListsPanel(side);
     m_appointments = new AppointmentPanel;

@@ -76,6 +76,7 @@ private:
     void runSendJob(const mail::OutgoingMail& mail, const QString& password,
                     std::function<void(bool, QString)> done);
     QString askPassword();
+    QString askText(const QString& title, const QString& prompt);
 
     ShellContext& m_shell;
     groupware::GroupwareSettings m_settings;

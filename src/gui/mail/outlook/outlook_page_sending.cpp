@@ -40,11 +40,13 @@ bool OutlookPage::isSending() const {
     return m_job && m_job->isRunning();
 }
 
+QString OutlookPage::askText(const QString& title, const QString& prompt) {
+    return g_prompt ? g_prompt(prompt) : QInputDialog::getText(this, title, prompt);
+}
+
 void OutlookPage::rememberAddress() {
-    const QString prompt = QStringLiteral("What Email would you like to add to the list");
-    const QString address = g_prompt
-                                ? g_prompt(prompt)
-                                : QInputDialog::getText(this, QStringLiteral("Add Item"), prompt);
+    const QString address = askText(QStringLiteral("Add Item"),
+                                    QStringLiteral("What Email would you like to add to the list"));
     if (address.isEmpty())
         return;
     m_sendForm->addAddress(address);

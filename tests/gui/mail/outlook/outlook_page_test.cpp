@@ -79,6 +79,7 @@ private:
     QString m_serverError;
     gui::OutlookPage* m_page = nullptr;
     QStringList m_prompts;
+    QHash<QString, QString> m_answers; // prompt -> what the user types
     QString m_password = QStringLiteral("right");
     bool m_finished = false;
 };
@@ -91,8 +92,9 @@ void OutlookPageTest::initTestCase() {
         m_server.start(SmtpTestServer::StartTls, QStringLiteral("sam:right"), &m_serverError);
     gui::OutlookPage::setPromptForTests([this](const QString& prompt) {
         m_prompts << prompt;
-        return prompt.startsWith(QLatin1String("Password")) ? m_password
-                                                            : QStringLiteral("new@example.org");
+        if (prompt.startsWith(QLatin1String("Password")))
+            return m_password;
+        return m_answers.value(prompt, QStringLiteral("new@example.org"));
     });
 }
 
@@ -331,11 +333,21 @@ void OutlookPageTest::inboxIsReadAndItsPageWrittenEscaped() {
     const QByteArray html = test::fileBytes(m_shell->dataFolder().path(u"Mail_OutLook.html"));
     QVERIFY(html.contains("<meta charset=\"utf-8\">"));
     QVERIFY(html.contains("&lt;New&gt;=a &amp; b"));
+    // The memo's pop-up searches and replaces in the entries.
+    m_answers = {{QStringLiteral("Search for:"), QStringLiteral("first")},
+                 {QStringLiteral("Replace with:"), QStringLiteral("1st")}};
+    auto* popup = find<QMenu>("AdvMemo5Popup");
+    popup->actions().at(0)->trigger();
+    QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("first"));
+    popup->actions().at(1)->trigger();
+    QCOMPARE(messages().last(), QStringLiteral("confirmation:1 replaced."));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("<New>=a & b\n\nOld=1st\n"));
+    m_answers.clear();
     // An empty inbox leaves the memo as it was.
     QVERIFY(QFile::remove(inbox + QStringLiteral("/new/1.a.host")));
     QVERIFY(QFile::remove(inbox + QStringLiteral("/cur/2.b.host:2,S")));
     find<QPushButton>("CheckInbox")->click();
-    QCOMPARE(memo->toPlainText(), QStringLiteral("<New>=a & b\n\nOld=first\n"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("<New>=a & b\n\nOld=1st\n"));
 }
 
 void OutlookPageTest::feedbackGoesThroughTheAccountOrSaysThereIsNone() {
