@@ -17,6 +17,7 @@
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/contacts/vcard_creator/vcard_creator_page.h"
+#include "gui/mail/outlook/outlook_page.h"
 #include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/media/album/album_page.h"
 #include "gui/media/burn/burn_page.h"
@@ -58,7 +59,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
         {10, "Home_Inventory", "Home Inventory", gui::createHomeInventoryPage},
         {11, "Budget", "Budget", gui::createBudgetPage},
-        {12, "Outlook_Tab", "Outlook_Tab", nullptr},
+        {12, "Outlook_Tab", "Outlook_Tab", gui::createOutlookPage},
         {13, "Music_Collection", "Music Collection", gui::createMusicCollectionPage},
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
         {15, "Diary", "Diary", createDiaryWithRecorder},

@@ -15,6 +15,7 @@ int runPasswordCommand(const CommandInput& input);
 int runMailCommand(const CommandInput& input);
 int runTodoCommand(const CommandInput& input);
 int runBurnCommand(const CommandInput& input);
+int runGroupwareCommand(const CommandInput& input);
 int runBackupCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
@@ -22,7 +23,10 @@ const QVector<CommandGroup>& commandGroups() {
         {"expenses", "evaluate an expenses cell or print an expenses file's totals",
          runExpensesCommand},
         {"password", "generate passwords as the password vault does", runPasswordCommand},
-        {"mail", "list and fetch messages of a POP3 mailbox", runMailCommand},
+        {"mail", "list and fetch messages of a POP3 mailbox, send a message by SMTP",
+         runMailCommand},
+        {"groupware", "add a contact or an appointment to the groupware folders, list the inbox",
+         runGroupwareCommand},
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},

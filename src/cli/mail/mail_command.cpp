@@ -1,6 +1,7 @@
 #include "cli/mail/mail_command.h"
 
 #include "cli/json_output.h"
+#include "cli/mail/mail_send_command.h"
 #include "mail/pop3/attachment_name.h"
 #include "mail/pop3/curl_pop3_client.h"
 #include "mail/pop3/pop3_session.h"
@@ -29,6 +30,7 @@ void printUsage() {
         "  --cafile     trust this certificate file instead of the system's store\n"
         "list prints one JSON object per message; get prints the message as one JSON object\n"
         "and saves its attachments under safe names.\n");
+    printMailSendUsage();
 }
 
 struct Options {
@@ -218,6 +220,8 @@ int runMailCommand(const CommandInput& input) {
         printUsage();
         return 0;
     }
+    if (verb == QLatin1String("send"))
+        return runMailSend(args, input.dataFolder);
     if (verb != QLatin1String("list") && verb != QLatin1String("get")) {
         printUsage();
         return 2;

@@ -1,5 +1,7 @@
 #include "gui/mail/pop3/pop_mail_page.h"
 
+#include "groupware/account_keyring.h"
+#include "groupware/pop3_password_move.h"
 #include "gui/mail/pop3/header_list_model.h"
 #include "gui/mail/pop3/mail_account_panel.h"
 #include "gui/mail/pop3/mail_account_tab.h"
@@ -104,7 +106,10 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
         // No starting file either: the list simply starts empty.
         if (!QFile::exists(path))
             return storage::IoResult::success();
-        return m_book.load(path);
+        const storage::IoResult read = m_book.load(path);
+        if (read)
+            movePasswordsToKeyring();
+        return read;
     };
     file.save = [this](const QString& path) { return m_book.saveAtShutdown(path); };
     file.loadWhenMissing = true;
@@ -220,6 +225,15 @@ void PopMailPage::chooseAccount(int column, int row) {
 void PopMailPage::addAccount() {
     if (auto saved = m_book.addAccount(m_panel->editedAccount(), mailDatPath()); !saved)
         showError(this, saved.message);
+    else
+        movePasswordsToKeyring();
+}
+
+// Passwords typed into the account list go to the desktop's keyring and leave "Mail.dat";
+// without a keyring they stay where they are, as before.
+void PopMailPage::movePasswordsToKeyring() {
+    groupware::movePop3PasswordsToKeyring(
+        m_book, mailDatPath(), [](int, const QString&) {}, this);
 }
 
 void PopMailPage::editAccount() {
@@ -228,6 +242,8 @@ void PopMailPage::editAccount() {
         return;
     if (auto saved = m_book.editAccount(row, m_panel->editedAccount(), mailDatPath()); !saved)
         showError(this, saved.message);
+    else
+        movePasswordsToKeyring();
 }
 
 void PopMailPage::deleteAccount() {
@@ -245,10 +261,32 @@ void PopMailPage::getMail() {
         return;
     mail::Pop3Settings settings;
     QString error;
-    if (!mail::settingsForAccount(m_panel->editedAccount(), settings, &error)) {
+    const mail::MailAccount account = m_panel->editedAccount();
+    if (!mail::settingsForAccount(account, settings, &error)) {
         showFailure(error, false);
         return;
     }
+    if (!settings.password.isEmpty() || settings.userName.isEmpty())
+        return startCheck(settings);
+    // The password lives in the keyring once it was moved there.
+    groupware::AccountKeyring::read(
+        groupware::pop3KeyringKey(account),
+        [this, settings](const groupware::KeyringAnswer& answer) mutable {
+            if (!answer.found)
+                return showFailure(
+                    QStringLiteral("No password is known for this account: enter it in "
+                                   "\"Password\" and press \"Edit\".%1")
+                        .arg(answer.error.isEmpty() ? QString() : QLatin1Char('\n') + answer.error),
+                    false);
+            settings.password = answer.password;
+            startCheck(settings);
+        },
+        this);
+}
+
+void PopMailPage::startCheck(const mail::Pop3Settings& settings) {
+    if (m_mailbox->isBusy())
+        return;
     m_headers->clear();
     m_view->clearMessage();
     m_status->setUnencryptedWarning(false);

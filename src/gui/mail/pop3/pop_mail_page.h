@@ -51,6 +51,8 @@ public:
 
 private:
     void connectMailbox();
+    void startCheck(const mail::Pop3Settings& settings);
+    void movePasswordsToKeyring();
     void setBusy(bool busy);
     void showFailure(const QString& message, bool connectionLost, bool startTlsMissing = false);
     void writeMailHtml();
