@@ -22,6 +22,7 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
+#include "gui/web/movie_browser_page.h"
 
 namespace norvane::app {
 
@@ -33,7 +34,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
         {4, "Movie_Collection", "Movie Collection", nullptr},
         {5, "Book_Collection", "Book Collection", gui::createBookCollectionPage},
-        {6, "Movie_Browser", "Movie Browser", nullptr},
+        {6, "Movie_Browser", "Movie Browser", gui::createMovieBrowserPage},
         {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
         {8, "Passwords", "Passwords", gui::createPasswordPage},
         {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
