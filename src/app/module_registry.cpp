@@ -5,6 +5,7 @@
 #include "gui/collections/books/book_collection_page.h"
 #include "gui/collections/games/game_manager_page.h"
 #include "gui/collections/inventory/home_inventory_page.h"
+#include "gui/collections/movie_covers/movie_collection_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/music/music_collection_page.h"
 #include "gui/collections/recipes/food_recipes_page.h"
@@ -32,7 +33,7 @@ const QVector<ModulePageEntry>& modulePages() {
         {1, "Contacts", "Contacts", &gui::ContactBookPage::create},
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
-        {4, "Movie_Collection", "Movie Collection", nullptr},
+        {4, "Movie_Collection", "Movie Collection", gui::createMovieCollectionPage},
         {5, "Book_Collection", "Book Collection", gui::createBookCollectionPage},
         {6, "Movie_Browser", "Movie Browser", gui::createMovieBrowserPage},
         {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
