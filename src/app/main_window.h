@@ -15,6 +15,9 @@ namespace norvane::app {
 
 class NavigationBar;
 class Navigator;
+class QuickNotesPanel;
+class ShellTools;
+class StatusBar;
 class ThemePanel;
 class TitleBar;
 
@@ -32,6 +35,9 @@ public:
     ThemePanel* themePanel() const { return m_themePanel; }
     Navigator* navigator() const { return m_navigator; }
     QMenu* toolMenu() const { return m_toolMenu; }
+    QuickNotesPanel* quickNotes() const { return m_quickNotes; }
+    StatusBar* shellStatusBar() const { return m_statusBar; }
+    ShellTools* shellTools() const { return m_shellTools; }
 
     void showPage(const QString& pageName);
     QString currentPageName() const;
@@ -49,7 +55,6 @@ protected:
 private:
     void registerShellActions();
     void buildPages();
-    void showQuickNotesPlaceholder(const QPoint& at);
     void watchRentalButton();
 
     gui::BasicShellContext& m_shell;
@@ -60,7 +65,9 @@ private:
     QStackedWidget* m_pages = nullptr;
     QVBoxLayout* m_moduleArea = nullptr;
     ThemePanel* m_themePanel = nullptr;
-    QWidget* m_quickNotes = nullptr;
+    QuickNotesPanel* m_quickNotes = nullptr;
+    StatusBar* m_statusBar = nullptr;
+    ShellTools* m_shellTools = nullptr;
     QHash<QString, QWidget*> m_pageByName;
     std::function<bool()> m_closeHandler;
     bool m_shown = false;

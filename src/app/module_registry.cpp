@@ -23,6 +23,8 @@
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
+#include "gui/tools/about/about_page.h"
+#include "gui/tools/world_time/world_time_page.h"
 #include "gui/web/movie_browser_page.h"
 
 namespace norvane::app {
@@ -57,8 +59,8 @@ const QVector<ModulePageEntry>& modulePages() {
         {25, "Contact_Card", "Contact Card", nullptr},
         {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
         {27, "Business_Cards", "Business Cards", nullptr},
-        {28, "About", "About", nullptr},
-        {29, "World_Time", "World Time", nullptr},
+        {28, "About", "About", gui::createAboutPage},
+        {29, "World_Time", "World Time", gui::createWorldTimePage},
     };
     return pages;
 }

@@ -75,6 +75,10 @@ MovieBrowserPage::MovieBrowserPage(ShellContext& shell, QWidget* parent)
     resetPanes();
 }
 
+MovieBrowserPage::~MovieBrowserPage() {
+    delete m_trailer; // it lives on the main window, which may outlast the page
+}
+
 QWidget* MovieBrowserPage::buildFirstTab() {
     auto* tab = new QWidget(m_paneTabs);
     m_addressBar = buildAddressBar(tab);
@@ -147,6 +151,10 @@ void MovieBrowserPage::registerActions() {
         showTrailer(m.value(QStringLiteral("caption")).toString(),
                     m.value(QStringLiteral("url")).toUrl());
     });
+}
+
+TrailerViewPanel* MovieBrowserPage::trailerPanel() const {
+    return m_trailer;
 }
 
 WebPane* MovieBrowserPage::pane(int number) const {

@@ -25,13 +25,14 @@ class MovieBrowserPage : public QWidget {
     Q_OBJECT
 public:
     MovieBrowserPage(ShellContext& shell, QWidget* parent = nullptr);
+    ~MovieBrowserPage() override;
 
     // Pane 1..4: "z1".."z4".
     WebPane* pane(int number) const;
     QTabWidget* paneTabs() const { return m_paneTabs; }
     QTabWidget* sideTabs() const { return m_sideTabs; }
     PdfCreatorPanel* pdfPanel() const { return m_pdf; }
-    TrailerViewPanel* trailerPanel() const { return m_trailer; } // null until first asked for
+    TrailerViewPanel* trailerPanel() const; // null until first asked for
     const collections::WebSearchTable& searchTable() const { return m_table; }
 
     // "Movie.htm" of the data folder in every pane.
