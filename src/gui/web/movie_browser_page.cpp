@@ -72,6 +72,10 @@ MovieBrowserPage::MovieBrowserPage(ShellContext& shell, QWidget* parent)
     layout->addWidget(m_paneTabs, 1);
     layout->addWidget(m_sideTabs);
     registerActions();
+    // The panes' start page: a missing one comes back from the starting content at start-up.
+    shell.addStoredFile({storage::relativePath(storage::DataFile::MovieBrowserHome),
+                         [](const QString&) { return storage::IoResult::success(); },
+                         {}});
     resetPanes();
 }
 
