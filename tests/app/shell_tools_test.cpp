@@ -223,6 +223,10 @@ void ShellToolsTest::worldClockShowsTheZonesOffsets() {
 void ShellToolsTest::noteFormSaysWhenSendingIsNotSetUp() {
     start();
     m_org->window()->showPage(QStringLiteral("About"));
+    // The program's own pictures, from the starting content, with their thumbnails.
+    auto* pictures = find<gui::PictureGallery>("AdvSmoothImageListBox1_about");
+    QCOMPARE(pictures->pictureCount(), 3);
+    QVERIFY(pictures->waitForThumbnails(20000));
     auto* open = find<QToolButton>("Send_us_a_note");
     open->click();
     QCOMPARE(open->text(), QStringLiteral("Close"));
