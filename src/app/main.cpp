@@ -2,6 +2,7 @@
 #include "app/file_sequence.h"
 #include "app/main_window.h"
 #include "app/organizer.h"
+#include "app/start_folder.h"
 #include "app/unix_signals.h"
 #include "storage/data_folder.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     using norvane::storage::DataFolder;
-    DataFolder folder(options.dataDir.isEmpty() ? DataFolder::defaultRoot() : options.dataDir);
+    DataFolder folder(options.dataDir.isEmpty() ? norvane::app::startFolder() : options.dataDir);
     const QString startingContent = DataFolder::startingContentDir();
     if (auto prepared = folder.prepare(startingContent); !prepared) {
         QMessageBox::critical(nullptr, QStringLiteral("Norvane OrganiZer"), prepared.message);

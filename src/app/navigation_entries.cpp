@@ -111,6 +111,9 @@ QVector<NavEntry> windowMenuEntries() {
     return {
         item("Change Norvane OrganiZer Form Style", hook(a::ShowThemePanel)),
         item("Quick Notes", hook(a::QuickNotes, "", QPoint(450, 200))),
+        item("Back up data folder…", hook(a::BackUpDataFolder)),
+        item("Restore…", hook(a::RestoreDataFolder)),
+        item("Automatic Backups…", hook(a::BackupSettings)),
         item("Close Application", hook(a::CloseApplication)),
     };
 }

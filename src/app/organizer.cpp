@@ -8,6 +8,7 @@
 #include "app/theme_panel.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
+#include "gui/tools/backup/backup_commands.h"
 #include "gui/widgets/message_boxes.h"
 #include "storage/file_backups.h"
 #include "storage/text_list.h"
@@ -48,6 +49,7 @@ QStringList Organizer::start() {
     // shell and shown together once the window is up.
     m_window = std::make_unique<MainWindow>(*m_shell);
     m_window->setCloseHandler([this] { return shutDown(); });
+    new gui::BackupCommands(*m_shell, m_window.get());
     connect(m_shell.get(), &gui::ShellContext::formStyleChanged, this, &Organizer::applyFormStyle);
     connect(m_window->themePanel(), &ThemePanel::styleChosen, m_shell.get(),
             &gui::BasicShellContext::setFormStyle);

@@ -1,5 +1,7 @@
 #include "app/theme_panel.h"
 
+#include "storage/program_settings.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -76,9 +78,7 @@ ThemePanel::ThemePanel(QWidget* mainWindow) : QFrame(mainWindow) {
 }
 
 std::unique_ptr<QSettings> ThemePanel::openSettings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("norvane-organizer"),
-                                       QStringLiteral("organizer"));
+    return storage::openProgramSettings();
 }
 
 QString ThemePanel::restore(QSettings& settings) {

@@ -14,6 +14,7 @@ int runPasswordCommand(const CommandInput& input);
 int runMailCommand(const CommandInput& input);
 int runTodoCommand(const CommandInput& input);
 int runBurnCommand(const CommandInput& input);
+int runBackupCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -31,6 +32,8 @@ const QVector<CommandGroup>& commandGroups() {
         {"thumbs", "make JPEG thumbnails of JPEG pictures", runThumbsCommand},
         {"datafolder", "show or fill the data folder with the starting content",
          runDataFolderCommand},
+        {"backup", "back up the data folder into one checked archive, verify or restore one",
+         runBackupCommand},
     };
     return groups;
 }

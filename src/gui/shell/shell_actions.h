@@ -51,6 +51,11 @@ inline constexpr char EnableRentalButton[] = "Shell/enableRentalButton";
 inline constexpr char ShowThemePanel[] = "Shell/showThemePanel";
 // Closes the main window through the shutdown sequence (registered by the shell).
 inline constexpr char CloseApplication[] = "Shell/closeApplication";
+// Backs the data folder up into one archive, restores one, sets automatic backups (registered by
+// the shell).
+inline constexpr char BackUpDataFolder[] = "Shell/backUpDataFolder";
+inline constexpr char RestoreDataFolder[] = "Shell/restoreDataFolder";
+inline constexpr char BackupSettings[] = "Shell/backupSettings";
 // Opens the program's home page in the browser (registered by the shell).
 inline constexpr char OpenHomePage[] = "Shell/openHomePage";
 

@@ -3,6 +3,7 @@
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/print_settings_dialog.h"
 #include "gui/widgets/record_table_printer.h"
+#include "storage/program_settings.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,18 +18,11 @@ QString group(const QString& key) {
     return QStringLiteral("PrintSettings/") + key;
 }
 
-// The same file as the form style check marks.
-std::unique_ptr<QSettings> openProgramSettings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("norvane-organizer"),
-                                       QStringLiteral("organizer"));
-}
-
 } // namespace
 
 storage::TablePrintSettings loadTablePrintSettings(const QString& key,
                                                    const QString& defaultTitle) {
-    const auto settings = openProgramSettings();
+    const auto settings = storage::openProgramSettings();
     settings->beginGroup(QStringLiteral("PrintSettings"));
     const bool known = settings->childGroups().contains(key);
     settings->endGroup();
@@ -40,7 +34,7 @@ storage::TablePrintSettings loadTablePrintSettings(const QString& key,
 }
 
 void saveTablePrintSettings(const QString& key, const storage::TablePrintSettings& settings) {
-    settings.save(*openProgramSettings(), group(key));
+    settings.save(*storage::openProgramSettings(), group(key));
 }
 
 bool printRecordTable(QWidget* parent, const storage::RecordTable& table, const QString& key,

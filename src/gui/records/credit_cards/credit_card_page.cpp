@@ -29,6 +29,7 @@ namespace {
 constexpr auto Row = CommandPlace::ButtonRow;
 
 constexpr int kCardType = 8;
+constexpr int kCardNumber = 10;
 constexpr int kLongLabel = 20; // characters
 
 const LockedPageDescription kDescription = {
@@ -60,6 +61,10 @@ QWidget* CreditCardPage::buildContent() {
                               QStringLiteral("Edit Password"), [this] { editCard(); }},
                              {Row, "Credit3", QStringLiteral("Delete"),
                               QStringLiteral("Delete Password"), [this] { deleteCard(); }},
+                             {Row, "Credit_Copy", QStringLiteral("Copy Card Number"),
+                              QStringLiteral("Copy the card number; the clipboard forgets it "
+                                             "after 30 seconds"),
+                              [this] { copySecret(m_fields[kCardNumber]->text()); }},
                              {Row, "Credit4", QStringLiteral("Save as HTML"),
                               QStringLiteral("Save as HTML Page"), [this] { saveAsHtml(); }},
                              {Row, "Credit5", QStringLiteral("Change Password"),

@@ -2,11 +2,14 @@
 
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
+#include "gui/widgets/secret_clipboard.h"
 #include "records/secure_store/secure_table_store.h"
 #include "storage/record_outcome.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -86,6 +89,16 @@ void LockedPage::report(const storage::RecordOutcome& change) {
         showError(this, change.error);
     else if (!change.confirmation.isEmpty())
         showConfirmation(this, change.confirmation);
+}
+
+void LockedPage::copySecret(const QString& secret) {
+    if (secret.isEmpty()) {
+        showError(this, QStringLiteral("Click a record in the table first."));
+        return;
+    }
+    SecretClipboard::instance().copy(secret);
+    QToolTip::showText(QCursor::pos(),
+                       QStringLiteral("Copied. The clipboard forgets it in 30 seconds."), this);
 }
 
 } // namespace norvane::gui

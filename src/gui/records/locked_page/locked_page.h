@@ -57,6 +57,9 @@ protected:
     virtual void clearShownRecord() = 0;
     // The confirmation or the error of an add, edit or delete.
     void report(const storage::RecordOutcome& change);
+    // Copies a password or card number as a secret the clipboard forgets after a while; with
+    // nothing shown yet it says to choose a record first.
+    void copySecret(const QString& secret);
     ShellContext& shell() const { return m_shell; }
 
 private:

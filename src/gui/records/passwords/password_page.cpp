@@ -58,6 +58,9 @@ QWidget* PasswordPage::buildContent() {
          {Row, "Pass_delete", QStringLiteral("Delete"), QStringLiteral("Delete Password"),
           [this] { deleteClicked(); }},
          {Row, "Pass_hide", QStringLiteral("Hide Password"), QString(), [this] { hidePassword(); }},
+         {Row, "Pass_copy", QStringLiteral("Copy Password"),
+          QStringLiteral("Copy the password; the clipboard forgets it after 30 seconds"),
+          [this] { copySecret(m_fields[PasswordVault::Password]->text()); }},
          {Row, "Change_Pass", QStringLiteral("Change Password"), QStringLiteral("Change Password"),
           [this] { changePassword(); }}});
     toolbar->addStretch();

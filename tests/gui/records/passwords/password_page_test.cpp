@@ -3,10 +3,13 @@
 #include "gui/shell/shell_actions.h"
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
+#include "gui/widgets/secret_clipboard.h"
 #include "support/page_harness.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -282,6 +285,22 @@ private Q_SLOTS:
         find<QSpinBox>("SpinEdit2")->setValue(0);
         click("Pass_gen1");
         QVERIFY(rc->toPlainText().isEmpty());
+    }
+
+    void copyPasswordPutsASecretOnTheClipboard() {
+        unlockWithNewPassword("vault");
+        click("Pass_copy");
+        QVERIFY(messages().last().startsWith("error:Click a record"));
+        fill({"Bank", "me", "", "pw1", ""}, "");
+        click("Pass_Add1");
+        clickCell(0, 1);
+        click("Pass_copy");
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), QStringLiteral("pw1"));
+        QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+        QVERIFY(gui::SecretClipboard::instance().isPending());
+        gui::SecretClipboard::instance().clearIfUnchanged();
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
     }
 
     void changePassword() {
