@@ -13,6 +13,7 @@
 #include "gui/tools/world_time/world_time_page.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/picture_gallery.h"
+#include "storage/program_settings.h"
 #include "support/test_files.h"
 
 #include <QLabel>
@@ -179,10 +180,9 @@ void ShellToolsTest::updateCheck() {
     if (!file.isEmpty())
         QVERIFY(test::writeFile(versionFile, file));
     {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                           QStringLiteral("norvane-organizer"), QStringLiteral("organizer"));
-        settings.setValue(QStringLiteral("WebSearches/UpdateFile"),
-                          address ? QUrl::fromLocalFile(versionFile).toString() : QString());
+        const std::unique_ptr<QSettings> settings = storage::openProgramSettings();
+        settings->setValue(QStringLiteral("WebSearches/UpdateFile"),
+                           address ? QUrl::fromLocalFile(versionFile).toString() : QString());
     }
     start();
     QSignalSpy done(m_org->window()->shellTools(), &app::ShellTools::updateCheckFinished);

@@ -1,5 +1,7 @@
 #include "collections/browser/web_search_table.h"
 
+#include "storage/program_settings.h"
+
 #include <QSettings>
 
 namespace norvane::collections {
@@ -74,15 +76,14 @@ void WebSearchTable::write(QSettings& settings) const {
 }
 
 WebSearchTable WebSearchTable::fromProgramSettings() {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QStringLiteral("norvane-organizer"), QStringLiteral("organizer"));
+    const std::unique_ptr<QSettings> settings = storage::openProgramSettings();
     WebSearchTable table;
-    table.read(settings);
-    settings.beginGroup(QLatin1String(kGroup));
-    const bool complete = settings.childKeys().size() >= ServiceCount;
-    settings.endGroup();
-    if (!complete && settings.isWritable())
-        table.write(settings);
+    table.read(*settings);
+    settings->beginGroup(QLatin1String(kGroup));
+    const bool complete = settings->childKeys().size() >= ServiceCount;
+    settings->endGroup();
+    if (!complete && settings->isWritable())
+        table.write(*settings);
     return table;
 }
 
