@@ -28,7 +28,11 @@ QuickNotesPanel::QuickNotesPanel(QWidget* parent) : QFrame(parent) {
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setEditTriggers(QAbstractItemView::SelectedClicked |
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            m_table->setItem(row, column, new QTableWidgetItem);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &QuickNotesPanel::closeAndSave);
+    connect(m_table, &QTableWidget::itemChanged, this, [this] { m_edited = true; });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_table);
@@ -39,8 +43,12 @@ QuickNotesPanel::QuickNotesPanel(QWidget* parent) : QFrame(parent) {
 storage::IoResult QuickNotesPanel::load(const QString& path) {
     m_path = path;
     storage::RecordTable notes(Columns, Rows);
-    if (const storage::IoResult r = storage::ReadCsvFile(notes, path); !r)
+    m_edited = false;
+    m_readFailed = false;
+    if (const storage::IoResult r = storage::ReadCsvFile(notes, path); !r) {
+        m_readFailed = true;
         return r;
+    }
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column) {
             const QString text = row < notes.rowCount() && column < notes.columnCount()
@@ -48,10 +56,15 @@ storage::IoResult QuickNotesPanel::load(const QString& path) {
                                      : QString();
             m_table->setItem(row, column, new QTableWidgetItem(text));
         }
+    m_edited = false;
     return storage::IoResult::success();
 }
 
 storage::IoResult QuickNotesPanel::save(const QString& path) {
+    // Notes that could not be read are not replaced by an empty pad, unless the user wrote new
+    // ones into it.
+    if (m_readFailed && !m_edited && path == m_path)
+        return storage::IoResult::success();
     // A cell still being typed in keeps its text in the editor; moving the current cell away
     // and back hands it to the table.
     const QModelIndex typing = m_table->currentIndex();

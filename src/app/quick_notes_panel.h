@@ -31,6 +31,8 @@ public:
 private:
     QTableWidget* m_table = nullptr;
     QString m_path;
+    bool m_readFailed = false;
+    bool m_edited = false;
 };
 
 } // namespace norvane::app

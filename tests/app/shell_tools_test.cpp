@@ -26,6 +26,7 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <QToolButton>
+#include <QWebEngineView>
 #include <QtTest>
 
 using namespace norvane;
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void startupStartsNoBrowserEngine();
     void quickNotesSurviveACloseWithoutTheDoubleClick();
     void doubleClickClosesTheNotesAndWritesThem();
     void onlineIndicatorFollowsTheNetworkState();
@@ -92,6 +94,14 @@ app::Organizer& ShellToolsTest::start() {
         std::make_unique<app::Organizer>(storage::DataFolder(m_data->path()), m_starting->path());
     m_org->start();
     return *m_org;
+}
+
+void ShellToolsTest::startupStartsNoBrowserEngine() {
+    start();
+    QVERIFY(m_org->window()->findChildren<QWebEngineView*>().isEmpty());
+    // The first look at the browser page starts it.
+    m_org->window()->showPage(QStringLiteral("Movie_Browser"));
+    QVERIFY(!m_org->window()->findChildren<QWebEngineView*>().isEmpty());
 }
 
 void ShellToolsTest::quickNotesSurviveACloseWithoutTheDoubleClick() {
@@ -269,5 +279,10 @@ void ShellToolsTest::noteFormHandsTheNoteToTheMailModule() {
     QVERIFY(!form->sendButton()->isEnabled());
 }
 
-QTEST_MAIN(ShellToolsTest)
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // as the program does
+    QApplication app(argc, argv);
+    ShellToolsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "shell_tools_test.moc"
