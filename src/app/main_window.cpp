@@ -6,6 +6,7 @@
 #include "app/navigation_menus.h"
 #include "app/navigator.h"
 #include "app/quick_notes_panel.h"
+#include "app/search_box.h"
 #include "app/shell_tools.h"
 #include "app/status_bar.h"
 #include "app/theme_panel.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -155,8 +157,19 @@ MainWindow::~MainWindow() {
     m_shell.disconnect(m_titleBar);
 }
 
+void MainWindow::openSearch(const QString& text) {
+    if (!m_search)
+        m_search = new SearchBox(*m_shell.service<search::SearchEngine>(), this);
+    m_search->popUp(text);
+}
+
 void MainWindow::registerShellActions() {
     // Registered before the pages are built, so a module that brings its own version wins.
+    m_shell.registerAction(QString::fromLatin1(a::Search),
+                           [this](const QVariant& text) { openSearch(text.toString()); });
+    auto* searchKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    searchKey->setContext(Qt::ApplicationShortcut);
+    connect(searchKey, &QShortcut::activated, this, [this] { openSearch(); });
     m_shell.registerAction(QString::fromLatin1(a::ShowThemePanel),
                            [this](const QVariant&) { m_themePanel->showAtHome(); });
     m_shell.registerAction(QString::fromLatin1(a::CloseApplication),

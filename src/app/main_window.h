@@ -13,6 +13,8 @@ class BasicShellContext;
 
 namespace norvane::app {
 
+class SearchBox;
+
 class NavigationBar;
 class Navigator;
 class QuickNotesPanel;
@@ -54,6 +56,7 @@ protected:
 
 private:
     void registerShellActions();
+    void openSearch(const QString& text = {});
     void buildPages();
     void watchRentalButton();
 
@@ -68,6 +71,7 @@ private:
     QuickNotesPanel* m_quickNotes = nullptr;
     StatusBar* m_statusBar = nullptr;
     ShellTools* m_shellTools = nullptr;
+    SearchBox* m_search = nullptr; // made on first use
     QHash<QString, QWidget*> m_pageByName;
     std::function<bool()> m_closeHandler;
     bool m_shown = false;

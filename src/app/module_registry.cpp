@@ -12,14 +12,18 @@
 #include "gui/collections/rental/rental_window.h"
 #include "gui/collections/software/installed_software_window.h"
 #include "gui/collections/software/software_page.h"
+#include "gui/contacts/cards/contact_card_page.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
+#include "gui/contacts/vcard_creator/vcard_creator_page.h"
 #include "gui/mail/pop3/pop_mail_page.h"
+#include "gui/media/album/album_page.h"
 #include "gui/media/burn/burn_page.h"
 #include "gui/media/mp3/mp3_player_page.h"
 #include "gui/media/rename/rename_page.h"
 #include "gui/media/thumbs/thumbs_page.h"
 #include "gui/records/budget/budget_page.h"
+#include "gui/records/car/car_page.h"
 #include "gui/records/credit_cards/credit_card_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
@@ -47,16 +51,16 @@ const QVector<ModulePageEntry>& modulePages() {
         {13, "Music_Collection", "Music Collection", gui::createMusicCollectionPage},
         {14, "MP3_Player", "MP3_Player", gui::createMp3PlayerPage},
         {15, "Diary", "Diary", nullptr},
-        {16, "Car", "Car", nullptr},
+        {16, "Car", "Car", gui::createCarPage},
         {17, "Food_Recipes", "Food Recipes", gui::createFoodRecipesPage},
-        {18, "vCard_Creator", "vCard Creator", nullptr},
+        {18, "vCard_Creator", "vCard Creator", &gui::VCardCreatorPage::create},
         {19, "POPMail_Tab", "POPMail_Tab", gui::createPopMailPage},
         {20, "Expenses", "Expenses", gui::createExpensesPage},
         {21, "Game_Manager", "Game Manager", gui::createGameManagerPage},
         {22, "Thumbs", "Thumbs", gui::createThumbsPage},
         {23, "Rename", "Rename", gui::createRenamePage},
-        {24, "Album", "Album", nullptr},
-        {25, "Contact_Card", "Contact Card", nullptr},
+        {24, "Album", "Album", gui::createAlbumPage},
+        {25, "Contact_Card", "Contact Card", &gui::ContactCardPage::create},
         {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
         {27, "Business_Cards", "Business Cards", nullptr},
         {28, "About", "About", gui::createAboutPage},

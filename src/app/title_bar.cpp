@@ -3,10 +3,12 @@
 #include "app/navigation_menus.h"
 #include "app/navigator.h"
 #include "gui/shell/basic_shell_context.h"
+#include "gui/shell/shell_actions.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,6 +114,7 @@ QWidget* TitleBar::buildCaptionRow(QWidget* window) {
     m_caption->setFont(bold);
     connect(window, &QWidget::windowTitleChanged, m_caption, &QLabel::setText);
     layout->addWidget(m_caption, 1, Qt::AlignCenter);
+    layout->addWidget(buildSearchField(row));
     auto* minimise = new QToolButton(row);
     minimise->setObjectName(QStringLiteral("TitleMinimise"));
     minimise->setText(QStringLiteral("\u2013"));
@@ -127,6 +130,24 @@ QWidget* TitleBar::buildCaptionRow(QWidget* window) {
     connect(close, &QToolButton::clicked, window, &QWidget::close);
     layout->addWidget(close);
     return row;
+}
+
+QLineEdit* TitleBar::buildSearchField(QWidget* row) {
+    auto* field = new QLineEdit(row);
+    field->setObjectName(QStringLiteral("TitleSearch"));
+    field->setPlaceholderText(QStringLiteral("Search (Ctrl+K)"));
+    field->setToolTip(QStringLiteral("Find records in every module"));
+    field->setMaxLength(200);
+    field->setFixedWidth(field->fontMetrics().averageCharWidth() * 22);
+    // The search box takes over from the first key typed here.
+    connect(field, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        field->clear();
+        m_shell.triggerAction(QString::fromLatin1(gui::actions::Search), text);
+    });
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+        m_shell.triggerAction(QString::fromLatin1(gui::actions::Search), QString());
+    });
+    return field;
 }
 
 QToolBar* TitleBar::buildQuickAccess(Navigator& navigator) {

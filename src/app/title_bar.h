@@ -6,6 +6,7 @@
 #include <QHash>
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -41,6 +42,7 @@ protected:
 
 private:
     QWidget* buildCaptionRow(QWidget* window);
+    QLineEdit* buildSearchField(QWidget* row);
     QToolBar* buildQuickAccess(Navigator& navigator);
     QToolBar* buildModuleButtons(Navigator& navigator);
     void setModuleMenu(const QString& pageName, QMenu* menu);

@@ -5,6 +5,7 @@
 #include "cli/rename/rename_command.h"
 #include "cli/table/table_command.h"
 #include "cli/thumbs/thumbs_command.h"
+#include "cli/vcard/vcard_command.h"
 
 namespace norvane::cli {
 
@@ -30,6 +31,7 @@ const QVector<CommandGroup>& commandGroups() {
          runMp3Command},
         {"rename", "list a folder or rename its entries by find and replace", runRenameCommand},
         {"thumbs", "make JPEG thumbnails of JPEG pictures", runThumbsCommand},
+        {"vcard", "read a vCard file as JSON or write one from JSON", runVCardCommand},
         {"datafolder", "show or fill the data folder with the starting content",
          runDataFolderCommand},
         {"backup", "back up the data folder into one checked archive, verify or restore one",

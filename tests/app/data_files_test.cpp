@@ -110,9 +110,9 @@ void DataFilesTest::everyRegisteredFileIsDeclared() {
             window.factory(shell, host.get());
 
     // Windows and file tools that keep no files of their own.
-    static const QStringList withoutFiles{"TPrint_Pr", "TRental1",         "MP3_Player",
-                                          "Thumbs",    "Rename",           "TSoftware",
-                                          "About",     "Movie_Collection", "World_Time"};
+    static const QStringList withoutFiles{
+        "TPrint_Pr", "TRental1", "MP3_Player",       "Thumbs",     "Rename",
+        "TSoftware", "About",    "Movie_Collection", "World_Time", "vCard_Creator"};
     QVERIFY(!shell.allStoredFiles().isEmpty() || withoutFiles.contains(module));
     for (const gui::StoredFile& file : shell.allStoredFiles())
         QVERIFY2(storage::findDataFile(file.relativePath),

@@ -26,7 +26,7 @@ bool plainNumber(const QString& text, double* value) {
 
 } // namespace
 
-IoResult ExportWorkbook(const RecordTable& table, const QString& path) {
+IoResult ExportWorkbook(const RecordTable& table, const QString& path, HiddenColumns hidden) {
     // libxlsxwriter writes to a file name when the workbook is closed. It writes a private
     // scratch file of a unique name beside the target (never a file of the user's), whose bytes
     // then go through the one atomic save like every other file.
@@ -46,9 +46,10 @@ IoResult ExportWorkbook(const RecordTable& table, const QString& path) {
 
     for (int c = 0; c < table.columnCount(); ++c) {
         const int width = table.columnWidth(c);
-        lxw_row_col_options hidden = {1, 0, 0};
+        const bool hide = width <= 0 && hidden == HiddenColumns::Hide;
+        lxw_row_col_options hiddenColumn = {1, 0, 0};
         worksheet_set_column_opt(sheet, lxw_col_t(c), lxw_col_t(c), width > 0 ? width / 7.0 : 8.43,
-                                 nullptr, width > 0 ? nullptr : &hidden);
+                                 nullptr, hide ? &hiddenColumn : nullptr);
     }
     const int captionRows = std::min(std::max(table.fixedRows(), 1), table.rowCount());
     for (int r = 0; r < table.rowCount(); ++r) {

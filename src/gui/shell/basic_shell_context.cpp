@@ -1,11 +1,16 @@
 #include "gui/shell/basic_shell_context.h"
 
+#include "search/search_engine.h"
+
 #include <QWidget>
 
 namespace norvane::gui {
 
 BasicShellContext::BasicShellContext(storage::DataFolder folder, QObject* parent)
-    : ShellContext(parent), m_folder(std::move(folder)) {}
+    : ShellContext(parent), m_folder(std::move(folder)) {
+    // Pages register their records with the search as they are built.
+    provide(new search::SearchEngine(this));
+}
 
 void BasicShellContext::addStoredFile(StoredFile file) {
     m_files.append(std::move(file));

@@ -56,6 +56,9 @@ inline constexpr char CloseApplication[] = "Shell/closeApplication";
 inline constexpr char BackUpDataFolder[] = "Shell/backUpDataFolder";
 inline constexpr char RestoreDataFolder[] = "Shell/restoreDataFolder";
 inline constexpr char BackupSettings[] = "Shell/backupSettings";
+// Opens the search over every module with the text typed so far (QString; registered by the
+// shell).
+inline constexpr char Search[] = "Shell/search";
 // Opens the program's home page in the browser (registered by the shell).
 inline constexpr char OpenHomePage[] = "Shell/openHomePage";
 

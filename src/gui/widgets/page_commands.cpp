@@ -93,13 +93,14 @@ QGridLayout* commandGrid(QWidget* parent, const QVector<PageCommand>& commands, 
     return grid;
 }
 
-void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands) {
+QMenu* addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands) {
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* popup = new QMenu(view);
     addActions(popup, commands, CommandPlace::TablePopup);
     QObject::connect(
         view, &QWidget::customContextMenuRequested, popup,
         [view, popup](const QPoint& at) { popup->popup(view->viewport()->mapToGlobal(at)); });
+    return popup;
 }
 
 } // namespace norvane::gui

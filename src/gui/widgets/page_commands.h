@@ -38,7 +38,7 @@ QMenu* buildCommandMenu(const QString& title, const QString& objectName, QWidget
 QHBoxLayout* commandRow(QWidget* parent, const QVector<PageCommand>& commands);
 // The same in rows of `columns` buttons, for a panel too narrow for one row.
 QGridLayout* commandGrid(QWidget* parent, const QVector<PageCommand>& commands, int columns);
-// The table pop-up commands as the view's context menu.
-void addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands);
+// The table pop-up commands as the view's context menu, which is returned.
+QMenu* addCommandPopup(QAbstractItemView* view, const QVector<PageCommand>& commands);
 
 } // namespace norvane::gui

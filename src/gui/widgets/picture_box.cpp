@@ -1,9 +1,12 @@
 #include "gui/widgets/picture_box.h"
 
+#include "gui/widgets/picture_loader.h"
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -56,7 +59,40 @@ void PictureBox::setPlaceholderText(const QString& text) {
         showPlaceholder();
 }
 
+void PictureBox::setBackgroundLoading(int longestSide) {
+    m_backgroundBound = longestSide;
+}
+
+bool PictureBox::showInBackground(const QString& path) {
+    const int request = ++m_request;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        showPlaceholder();
+        return false;
+    }
+    m_path = path;
+    setToolTip(QFileInfo(path).fileName());
+    const QImage kept = PictureLoader::cached(path, m_backgroundBound);
+    m_pixmap = kept.isNull() ? QPixmap() : QPixmap::fromImage(kept);
+    refresh();
+    if (!kept.isNull())
+        return true;
+    PictureLoader::load(this, path, m_backgroundBound, [this, request](const QImage& image) {
+        if (request != m_request)
+            return;
+        if (image.isNull()) {
+            showPlaceholder();
+            return;
+        }
+        m_pixmap = QPixmap::fromImage(image);
+        refresh();
+        Q_EMIT pictureLoaded();
+    });
+    return true;
+}
+
 bool PictureBox::showPicture(const QString& path) {
+    if (m_backgroundBound > 0)
+        return showInBackground(path);
     const QPixmap pixmap = loadPixmap(path);
     if (pixmap.isNull()) {
         showPlaceholder();
@@ -70,6 +106,7 @@ bool PictureBox::showPicture(const QString& path) {
 }
 
 void PictureBox::showPlaceholder() {
+    ++m_request;
     m_path.clear();
     m_pixmap = loadPixmap(m_placeholderPath);
     setToolTip({});
@@ -97,6 +134,12 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
     if (!isShowingPlaceholder())
         Q_EMIT enlargeRequested();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
 }
 
 void showEnlargedPicture(QWidget* parent, const QString& path) {

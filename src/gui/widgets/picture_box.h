@@ -13,6 +13,11 @@ class PictureBox : public QLabel {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
+    // Pictures are decoded on a worker thread at most `longestSide` pixels large and kept in a
+    // cache; the box shows its placeholder text until one arrives. 0 (the default) reads them at
+    // once, full size.
+    void setBackgroundLoading(int longestSide);
+
     // The picture shown when there is none ("new_movies.jpg"); a drawn frame when unreadable.
     void setPlaceholderPath(const QString& path);
     void setPlaceholderText(const QString& text);
@@ -30,19 +35,27 @@ public:
 Q_SIGNALS:
     // A double click asks for the picture at full size.
     void enlargeRequested();
+    // A left click on the box.
+    void clicked();
+    // A picture loading in the background is on show.
+    void pictureLoaded();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void refresh();
+    bool showInBackground(const QString& path);
     static QPixmap loadPixmap(const QString& path);
 
     QString m_path;
     QString m_placeholderPath;
     QString m_placeholderText = QStringLiteral("No picture");
     QPixmap m_pixmap;
+    int m_backgroundBound = 0;
+    int m_request = 0; // a newer request makes a pending decode's result stale
 };
 
 // The picture at `path` in a window of its own, as large as the screen allows; nothing for an

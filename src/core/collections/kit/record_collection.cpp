@@ -233,8 +233,9 @@ RecordOutcome RecordCollection::exportHtml(const QString& path,
     return RecordOutcome::confirmed(m_rules.messages.htmlSaved);
 }
 
-RecordOutcome RecordCollection::exportWorkbook(const QString& path) const {
-    if (const IoResult r = storage::ExportWorkbook(m_table, path); !r)
+RecordOutcome RecordCollection::exportWorkbook(const QString& path,
+                                               storage::HiddenColumns hidden) const {
+    if (const IoResult r = storage::ExportWorkbook(m_table, path, hidden); !r)
         return RecordOutcome::failed(r.message);
     return RecordOutcome::confirmed(m_rules.workbookMessage);
 }

@@ -7,6 +7,7 @@
 #include "storage/record_table.h"
 #include "storage/stored_table.h"
 #include "storage/table_import.h"
+#include "storage/workbook_export.h"
 
 #include <QStringList>
 #include <QVector>
@@ -92,7 +93,9 @@ public:
     storage::RecordOutcome exportHtml(const QString& path,
                                       const storage::HtmlSettings& settings) const;
     // A real ".xlsx" workbook; no spreadsheet program is needed.
-    storage::RecordOutcome exportWorkbook(const QString& path) const;
+    storage::RecordOutcome
+    exportWorkbook(const QString& path,
+                   storage::HiddenColumns hidden = storage::HiddenColumns::Hide) const;
     void search(const QString& text);
 
     // The number column's "#" and the caption column's caption in the form's wording.

@@ -18,6 +18,8 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
+#include "search/record_table_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 
 #include <QHBoxLayout>
@@ -180,6 +182,31 @@ void ContactBookPage::registerWithShell() {
     // The print preview window hides and prints columns of this page's contact table.
     m_shell.provide(this);
     connect(&m_shell, &ShellContext::aboutToShutDown, this, [this] { emptySearch(); });
+    joinSearch();
+}
+
+void ContactBookPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    // Found by first, middle and last name, and by anything else written about the contact.
+    const QVector<int> name{contacts::FirstName, contacts::MiddleName, contacts::LastName};
+    QVector<int> body;
+    for (const storage::RecordField& field : contacts::ContactFields::description().fields)
+        if (!name.contains(field.column) && field.kind != storage::FieldKind::Picture)
+            body.append(field.column);
+    engine->add(std::make_shared<search::RecordTableSearch>(
+                    m_book.table(),
+                    search::RecordTableSearch::Description{
+                        kPageName, QStringLiteral("Contacts"), name, body, {}}),
+                [page = QPointer<ContactBookPage>(this)](const search::SearchHit& hit) {
+                    if (!page)
+                        return;
+                    page->emptySearch();
+                    page->showThisPage();
+                    page->m_book.table().setCurrentCell(contacts::FirstName, hit.record);
+                    page->selectRow(contacts::FirstName, hit.record);
+                });
 }
 
 void ContactBookPage::showThisPage() {

@@ -64,6 +64,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void joinSearch();
     void registerWithShell();
     void showThisPage();
     void hidePrintPreview();

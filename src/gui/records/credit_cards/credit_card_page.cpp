@@ -50,6 +50,11 @@ CreditCardPage::CreditCardPage(ShellContext& shell, QWidget* parent, records::Kd
     : LockedPage(shell, kDescription, parent),
       m_book(std::make_unique<CreditCardBook>(shell.dataFolder(), limits)) {
     lockBehind(m_book->store(), buildContent());
+    // The name and the bank: never the number, the date or the codes.
+    joinSearch(m_book->table(), QStringLiteral("Credit Cards"), {0, 7}, [this](int row) {
+        m_book->table().setCurrentCell(0, row);
+        tableClicked(0, row);
+    });
 }
 
 QWidget* CreditCardPage::buildContent() {

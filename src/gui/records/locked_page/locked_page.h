@@ -4,7 +4,9 @@
 #include "gui/shell/shell_context.h"
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
+#include <functional>
 
 class QStackedWidget;
 
@@ -13,7 +15,8 @@ class SecureTableStore;
 }
 namespace norvane::storage {
 struct RecordOutcome;
-}
+class RecordTable;
+} // namespace norvane::storage
 
 namespace norvane::gui {
 
@@ -60,6 +63,10 @@ protected:
     // Copies a password or card number as a secret the clipboard forgets after a while; with
     // nothing shown yet it says to choose a record first.
     void copySecret(const QString& secret);
+    // Offers the records' titles (never their secrets) to the search, only while unlocked;
+    // `open` shows the record of a hit on the page.
+    void joinSearch(storage::RecordTable& table, const QString& caption, QVector<int> titleColumns,
+                    std::function<void(int row)> open);
     ShellContext& shell() const { return m_shell; }
 
 private:

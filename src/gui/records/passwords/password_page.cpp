@@ -45,6 +45,11 @@ PasswordPage::PasswordPage(ShellContext& shell, QWidget* parent, records::KdfLim
     : LockedPage(shell, kDescription, parent),
       m_vault(std::make_unique<PasswordVault>(shell.dataFolder(), limits)) {
     lockBehind(m_vault->store(), buildContent());
+    joinSearch(m_vault->table(), QStringLiteral("Passwords"), {PasswordVault::Title},
+               [this](int row) {
+                   m_vault->table().setCurrentCell(PasswordVault::Title, row);
+                   tableClicked(PasswordVault::Title, row);
+               });
 }
 
 QWidget* PasswordPage::buildContent() {

@@ -29,6 +29,7 @@ struct CollectionPageDescription {
     QString pictureCaption = QStringLiteral("No picture"); // shown while there is no picture
     QString menuTitle;                                     // the page's drop-down menu
     QString menuName;
+    QString popupName;    // the table's pop-up menu
     QString changeAction; // shell action run after the list or the fields change (may be empty)
     int panelWidth = 360;
     QString displayMemoName;            // empty: the table name + "_Memo"
@@ -39,6 +40,12 @@ struct CollectionPageDescription {
     QString toolbarName;
     // Emptied fields get their default text back (a fresh record); off, they are left empty.
     bool clearRestoresDefaults = true;
+    // The heading of the page's records in the search ("" : the page name, spaced).
+    QString searchCaption;
+    // The page places the table view, the panel and their controls itself (a list inside a
+    // slide-out, fields beside pictures); the kit then lays out nothing and keeps its own tool
+    // bar and side column hidden.
+    bool pageLaysOut = false;
 };
 
 } // namespace norvane::gui

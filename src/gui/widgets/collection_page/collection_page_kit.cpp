@@ -13,6 +13,8 @@
 #include "gui/widgets/table_find_dialog.h"
 #include "gui/widgets/table_import_dialog.h"
 #include "gui/widgets/table_print_preview.h"
+#include "search/record_table_search.h"
+#include "search/search_engine.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -52,8 +54,56 @@ CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
     if (m_panel->editButton())
         connect(m_panel->editButton(), &QToolButton::clicked, this, &CollectionPageKit::editRecord);
     connect(fields(), &CollectionEditPanel::fieldChanged, this, &CollectionPageKit::showField);
-    layOut(toolbar, buildSideColumn());
+    QWidget* side = buildSideColumn();
+    if (m_description.pageLaysOut) {
+        toolbar->hide();
+        side->hide();
+    } else {
+        layOut(toolbar, side);
+    }
     m_menu = buildCommandMenu(m_description.menuTitle, m_description.menuName, page, commands);
+    joinSearch();
+}
+
+void CollectionPageKit::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    const bool numbered = m_collection.rules().numbered;
+    search::RecordTableSearch::Description described{
+        m_description.pageName,
+        m_description.searchCaption.isEmpty()
+            ? QString(m_description.pageName).replace(QLatin1Char('_'), QLatin1Char(' '))
+            : m_description.searchCaption,
+        {},
+        {},
+        {}};
+    for (const storage::RecordField& field : m_collection.description().fields) {
+        if (field.kind == storage::FieldKind::Picture || field.kind == storage::FieldKind::Hidden ||
+            (numbered && field.column == 0))
+            continue;
+        if (described.titleColumns.isEmpty())
+            described.titleColumns = {field.column};
+        else
+            described.bodyColumns.append(field.column);
+    }
+    if (described.titleColumns.isEmpty())
+        return;
+    const int titleColumn = described.titleColumns.first();
+    engine->add(
+        std::make_shared<search::RecordTableSearch>(m_collection.table(), described),
+        [kit = QPointer<CollectionPageKit>(this), titleColumn](const search::SearchHit& hit) {
+            if (kit)
+                kit->openSearchHit(titleColumn, hit.record);
+        });
+}
+
+void CollectionPageKit::openSearchHit(int titleColumn, int row) {
+    if (m_searchBox)
+        m_searchBox->clear();
+    m_shell.showPage(m_description.pageName);
+    m_collection.table().setCurrentCell(titleColumn, row);
+    loadRow(titleColumn, row);
 }
 
 CollectionEditPanel* CollectionPageKit::fields() const {
@@ -67,7 +117,7 @@ void CollectionPageKit::buildTable(const QVector<PageCommand>& commands) {
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    addCommandPopup(m_view, commands);
+    addCommandPopup(m_view, commands)->setObjectName(m_description.popupName);
     connect(m_view, &RecordTableView::recordClicked, this, &CollectionPageKit::loadRow);
     if (m_collection.rules().numbered) {
         // After the view's own layout of the changed table.
@@ -377,16 +427,18 @@ void CollectionPageKit::exportCsv(const QString& file) {
     showOutcomeAndOpen(m_collection.exportCsv(path), path);
 }
 
-void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& settings) {
+void CollectionPageKit::exportHtml(const QString& file, storage::HtmlSettings& settings,
+                                   bool askSettings) {
     // The page is written whatever the user answers in the settings dialog.
-    HtmlSettingsDialog::ask(m_page, settings);
+    if (askSettings)
+        HtmlSettingsDialog::ask(m_page, settings);
     const QString path = dataPath(file);
     showOutcomeAndOpen(m_collection.exportHtml(path, settings), path);
 }
 
-void CollectionPageKit::exportWorkbook(const QString& file) {
+void CollectionPageKit::exportWorkbook(const QString& file, storage::HiddenColumns hidden) {
     const QString path = dataPath(file);
-    showOutcomeAndOpen(m_collection.exportWorkbook(path), path);
+    showOutcomeAndOpen(m_collection.exportWorkbook(path, hidden), path);
 }
 
 void CollectionPageKit::printPreview(QSize size) {

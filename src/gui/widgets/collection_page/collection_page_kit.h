@@ -82,8 +82,10 @@ public:
                     const QString& filter = QStringLiteral("CSV files (*.csv)"));
     // Write the file (data-folder relative), then open it on the desktop.
     void exportCsv(const QString& file);
-    void exportHtml(const QString& file, storage::HtmlSettings& settings);
-    void exportWorkbook(const QString& file);
+    // The settings dialog comes first when `askSettings`; the page is written either way.
+    void exportHtml(const QString& file, storage::HtmlSettings& settings, bool askSettings = true);
+    void exportWorkbook(const QString& file,
+                        storage::HiddenColumns hidden = storage::HiddenColumns::Hide);
     // The table's print preview, centred on the page's window.
     void printPreview(QSize size);
     // The table's find dialog with the grid's own messages; it closes itself.
@@ -99,6 +101,8 @@ Q_SIGNALS:
 
 private:
     void fitNumberColumn();
+    void joinSearch();
+    void openSearchHit(int titleColumn, int row);
     void buildTable(const QVector<PageCommand>& commands);
     QWidget* buildSideColumn();
     void buildDisplay(QVBoxLayout* column);

@@ -4,6 +4,7 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/secret_clipboard.h"
+#include "search/search_engine.h"
 #include "support/page_harness.h"
 
 #include <QCheckBox>
@@ -301,6 +302,21 @@ private Q_SLOTS:
         QVERIFY(gui::SecretClipboard::instance().isPending());
         gui::SecretClipboard::instance().clearIfUnchanged();
         QVERIFY(QApplication::clipboard()->text().isEmpty());
+    }
+
+    void searchFindsTitlesOnlyWhileUnlocked() {
+        auto* engine = m_shell->service<search::SearchEngine>();
+        unlockWithNewPassword("vault");
+        fill({"Bank", "me", "", "pw1", ""}, "");
+        click("Pass_Add1");
+        QCOMPARE(engine->search("bank").size(), 1);
+        QVERIFY(engine->search("pw1").isEmpty());
+        const search::SearchGroup group = engine->search("bank").first();
+        find<QLineEdit>("Pass11")->clear();
+        engine->open(group, group.hits.first());
+        QCOMPARE(find<QLineEdit>("Pass11")->text(), QStringLiteral("Bank"));
+        openPanel(); // locks the records again
+        QVERIFY(engine->search("bank").isEmpty());
     }
 
     void changePassword() {
