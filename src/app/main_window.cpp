@@ -5,7 +5,9 @@
 #include "app/navigation_entries.h"
 #include "app/navigation_menus.h"
 #include "app/navigator.h"
+#include "app/quick_notes_panel.h"
 #include "app/search_box.h"
+#include "app/shell_tools.h"
 #include "app/status_bar.h"
 #include "app/theme_panel.h"
 #include "app/title_bar.h"
@@ -16,6 +18,7 @@
 #include "gui/shell/shell_actions.h"
 #include "gui/tools/launcher/launcher_window.h"
 #include "gui/widgets/desktop_open.h"
+#include "storage/data_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,7 +65,15 @@ MainWindow::MainWindow(gui::BasicShellContext& shell, QWidget* parent)
     m_toolMenu = buildToolMenu(*m_navigator, this);
     m_titleBar = new TitleBar(shell, *m_navigator, this);
     setMenuWidget(m_titleBar);
-    setStatusBar(new StatusBar(this));
+    m_statusBar = new StatusBar(this);
+    setStatusBar(m_statusBar);
+    connect(m_statusBar, &StatusBar::siteLinkClicked, this,
+            [this] { m_shell.triggerAction(QString::fromLatin1(a::OpenHomePage)); });
+    m_quickNotes = new QuickNotesPanel(this);
+    // Read at start-up, and written at shutdown as well as by the closing double click.
+    m_shell.addStoredFile({storage::relativePath(storage::DataFile::QuickNotes),
+                           [this](const QString& path) { return m_quickNotes->load(path); },
+                           [this](const QString& path) { return m_quickNotes->save(path); }});
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -166,7 +177,8 @@ void MainWindow::registerShellActions() {
     m_shell.registerAction(QString::fromLatin1(a::OpenHomePage),
                            [](const QVariant&) { gui::openWithDesktop(QUrl(homePageAddress())); });
     m_shell.registerAction(QString::fromLatin1(a::QuickNotes),
-                           [this](const QVariant& at) { showQuickNotesPlaceholder(at.toPoint()); });
+                           [this](const QVariant& at) { m_quickNotes->showAt(at.toPoint()); });
+    m_shellTools = new ShellTools(m_shell, this);
     m_shell.registerAction(QString::fromLatin1(a::EnableRentalButton), [this](const QVariant& on) {
         m_shell.setShellButtonEnabled(gui::ShellButton::RentalLoanManager,
                                       !on.isValid() || on.toBool());
@@ -186,19 +198,6 @@ void MainWindow::buildPages() {
         m_pages->addWidget(page);
         m_pageByName.insert(page->objectName(), page);
     }
-}
-
-void MainWindow::showQuickNotesPlaceholder(const QPoint& at) {
-    if (!m_quickNotes) {
-        m_quickNotes = new QFrame(this);
-        m_quickNotes->setObjectName(QStringLiteral("AdvSmoothPanel1_Quick_Notes"));
-        static_cast<QFrame*>(m_quickNotes)->setFrameShape(QFrame::StyledPanel);
-        m_quickNotes->setAutoFillBackground(true);
-        m_quickNotes->resize(268, 401);
-    }
-    m_quickNotes->move(at);
-    m_quickNotes->show();
-    m_quickNotes->raise();
 }
 
 void MainWindow::watchRentalButton() {

@@ -17,6 +17,9 @@ class SearchBox;
 
 class NavigationBar;
 class Navigator;
+class QuickNotesPanel;
+class ShellTools;
+class StatusBar;
 class ThemePanel;
 class TitleBar;
 
@@ -34,6 +37,9 @@ public:
     ThemePanel* themePanel() const { return m_themePanel; }
     Navigator* navigator() const { return m_navigator; }
     QMenu* toolMenu() const { return m_toolMenu; }
+    QuickNotesPanel* quickNotes() const { return m_quickNotes; }
+    StatusBar* shellStatusBar() const { return m_statusBar; }
+    ShellTools* shellTools() const { return m_shellTools; }
 
     void showPage(const QString& pageName);
     QString currentPageName() const;
@@ -52,7 +58,6 @@ private:
     void registerShellActions();
     void openSearch(const QString& text = {});
     void buildPages();
-    void showQuickNotesPlaceholder(const QPoint& at);
     void watchRentalButton();
 
     gui::BasicShellContext& m_shell;
@@ -63,7 +68,9 @@ private:
     QStackedWidget* m_pages = nullptr;
     QVBoxLayout* m_moduleArea = nullptr;
     ThemePanel* m_themePanel = nullptr;
-    QWidget* m_quickNotes = nullptr;
+    QuickNotesPanel* m_quickNotes = nullptr;
+    StatusBar* m_statusBar = nullptr;
+    ShellTools* m_shellTools = nullptr;
     SearchBox* m_search = nullptr; // made on first use
     QHash<QString, QWidget*> m_pageByName;
     std::function<bool()> m_closeHandler;

@@ -5,6 +5,7 @@
 #include "gui/collections/books/book_collection_page.h"
 #include "gui/collections/games/game_manager_page.h"
 #include "gui/collections/inventory/home_inventory_page.h"
+#include "gui/collections/movie_covers/movie_collection_page.h"
 #include "gui/collections/movies/movie_manager_page.h"
 #include "gui/collections/music/music_collection_page.h"
 #include "gui/collections/recipes/food_recipes_page.h"
@@ -31,7 +32,10 @@
 #include "gui/records/diary/diary_page.h"
 #include "gui/records/expenses/expenses_page.h"
 #include "gui/records/passwords/password_page.h"
+#include "gui/tools/about/about_page.h"
 #include "gui/tools/calendar_maker/calendar_maker_window.h"
+#include "gui/tools/world_time/world_time_page.h"
+#include "gui/web/movie_browser_page.h"
 
 namespace norvane::app {
 
@@ -51,9 +55,9 @@ const QVector<ModulePageEntry>& modulePages() {
         {1, "Contacts", "Contacts", &gui::ContactBookPage::create},
         {2, "ToDoList_Main", "To Do List", &gui::TodoListPage::create},
         {3, "Movie_Manager", "Movie Manager", gui::createMovieManagerPage},
-        {4, "Movie_Collection", "Movie Collection", nullptr},
+        {4, "Movie_Collection", "Movie Collection", gui::createMovieCollectionPage},
         {5, "Book_Collection", "Book Collection", gui::createBookCollectionPage},
-        {6, "Movie_Browser", "Movie Browser", nullptr},
+        {6, "Movie_Browser", "Movie Browser", gui::createMovieBrowserPage},
         {7, "DVD_Burn", "DVD Burn", &gui::BurnPage::create},
         {8, "Passwords", "Passwords", gui::createPasswordPage},
         {9, "Credit_Card", "Credit Card", gui::createCreditCardPage},
@@ -75,8 +79,8 @@ const QVector<ModulePageEntry>& modulePages() {
         {25, "Contact_Card", "Contact Card", &gui::ContactCardPage::create},
         {26, "Software_Main", "Software_Main", gui::createSoftwarePage},
         {27, "Business_Cards", "Business Cards", gui::createBusinessCardsPage},
-        {28, "About", "About", nullptr},
-        {29, "World_Time", "World Time", nullptr},
+        {28, "About", "About", gui::createAboutPage},
+        {29, "World_Time", "World Time", gui::createWorldTimePage},
     };
     return pages;
 }

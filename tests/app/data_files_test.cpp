@@ -112,8 +112,9 @@ void DataFilesTest::everyRegisteredFileIsDeclared() {
     // Windows and file tools that keep no files of their own. The card gallery lists its folder
     // when shown; the calendar maker reads its title and footer when it opens, not at start-up.
     static const QStringList withoutFiles{
-        "TPrint_Pr", "vCard_Creator", "TRental1",       "MP3_Player",         "Thumbs",
-        "Rename",    "TSoftware",     "Business_Cards", "TCalendarMakerMain", "TBusiness_Card"};
+        "TPrint_Pr", "vCard_Creator",    "TRental1",       "MP3_Player",         "Thumbs",
+        "Rename",    "TSoftware",        "Business_Cards", "TCalendarMakerMain", "TBusiness_Card",
+        "About",     "Movie_Collection", "World_Time"};
     QVERIFY(!shell.allStoredFiles().isEmpty() || withoutFiles.contains(module));
     for (const gui::StoredFile& file : shell.allStoredFiles())
         QVERIFY2(storage::findDataFile(file.relativePath),

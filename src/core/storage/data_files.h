@@ -75,7 +75,7 @@ struct DataFileEntry {
 inline constexpr DataFileEntry DataFiles[] = {
     {DataFile::PlannerMonthDatabase, "dbplanner.mdb", "Calendar", 1, 0},
     {DataFile::PlannerDayDatabase, "Calendar.mdb", "Calendar", 2, 0},
-    {DataFile::QuickNotes, "Quick.csv", "Shell", 3, 0},
+    {DataFile::QuickNotes, "Quick.csv", "Shell", 3, 42},
     {DataFile::ContactCardDatabasePath, "Load.dat", "Contact_Card", 4, 0},
     {DataFile::ContactCardPicture, "Contacts\\actors.JPG", "Contact_Card", 5, 0},
     {DataFile::Software, "Software\\Software.dat", "Software_Main", 6, 1},

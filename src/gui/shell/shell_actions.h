@@ -26,6 +26,18 @@ inline constexpr char BookCoverSearch[] = "Movie_Browser/bookCoverSearch";
 inline constexpr char BookStoreSearch[] = "Movie_Browser/bookStoreSearch";
 // Opens any address (QUrl) in the browser page; until that page registers it the desktop opens it.
 inline constexpr char OpenInBrowser[] = "Movie_Browser/openUrl";
+// A web search of the movie side bar. QVariantMap: "button" ("m1".."m5m6"), "text" (the button's
+// field), "releaseDate".
+inline constexpr char MovieSearch[] = "Movie_Browser/movieSearch";
+// The movie page's "Trailer View" with a web address. QVariantMap: "caption", "url" (QUrl).
+inline constexpr char ShowTrailer[] = "Movie_Browser/showTrailer";
+// The browser's "Add Movie Info" panel fills the movie page's fields (QVariantList: column, text)
+// and adds the movie they hold.
+inline constexpr char SetMovieField[] = "Movie_Manager/setField";
+inline constexpr char AddMovieFromBrowser[] = "Movie_Manager/addFromBrowser";
+// The same for the "Book Information" panel and the book page.
+inline constexpr char SetBookField[] = "Book_Collection/setField";
+inline constexpr char AddBookFromBrowser[] = "Book_Collection/addFromBrowser";
 inline constexpr char MoneyExchange[] = "Movie_Browser/moneyExchange";
 inline constexpr char WorldTime[] = "World_Time/show";
 inline constexpr char QuickNotes[] = "Shell/quickNotes"; // QPoint

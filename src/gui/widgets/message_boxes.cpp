@@ -20,6 +20,12 @@ void showConfirmation(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QStringLiteral("Norvane OrganiZer"), text);
 }
 
+void showInformation(QWidget* parent, const QString& title, const QString& text) {
+    if (g_hook)
+        return g_hook(QStringLiteral("information"), text);
+    QMessageBox::information(parent, title, text);
+}
+
 void showError(QWidget* parent, const QString& message) {
     if (g_hook)
         return g_hook(QStringLiteral("error"), message);

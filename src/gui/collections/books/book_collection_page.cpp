@@ -202,6 +202,17 @@ void BookCollectionPage::registerWithShell() {
                            }});
     m_shell.setModuleMenu(QStringLiteral("Book_Collection"), bookMenu());
     m_shell.setNavigationPanel(NavigationPanel::BookCollection, m_sideBar);
+    // The browser's "Book Information" panel fills the add panel's fields and adds the book.
+    m_shell.registerAction(QString::fromLatin1(actions::SetBookField), [this](const QVariant& v) {
+        const QVariantList field = v.toList();
+        if (field.size() == 2)
+            m_kit->fields()->setFieldText(field[0].toInt(), field[1].toString());
+    });
+    m_shell.registerAction(QString::fromLatin1(actions::AddBookFromBrowser),
+                           [this](const QVariant&) {
+                               m_kit->addRecord();
+                               m_shell.showPage(QStringLiteral("Book_Collection"));
+                           });
 }
 
 void BookCollectionPage::deleteBook() {

@@ -11,6 +11,7 @@
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/collection_edit_panel.h"
 #include "gui/widgets/collection_page/collection_page_kit.h"
+#include "gui/widgets/desktop_open.h"
 #include "gui/widgets/picture_box.h"
 #include "gui/widgets/record_table_view.h"
 #include "storage/data_files.h"
@@ -69,6 +70,7 @@ MovieManagerPage::MovieManagerPage(ShellContext& shell, QWidget* parent)
             });
     m_side = new MovieSidePanel(this);
     m_kit->attachSearchBox(m_side->searchBox());
+    connect(m_side, &MovieSidePanel::searchRequested, this, &MovieManagerPage::webSearch);
     wireMirrors();
     registerWithShell();
     setShellButtonsEnabled(false);
@@ -88,6 +90,38 @@ void MovieManagerPage::registerWithShell() {
     m_shell.setNavigationPanel(NavigationPanel::MovieManager, m_side);
     m_shell.registerAction(QString::fromLatin1(actions::OpenRental),
                            [this](const QVariant&) { openRental(); });
+    // The browser's "Add Movie Info" panel fills these fields and adds the movie they hold.
+    m_shell.registerAction(QString::fromLatin1(actions::SetMovieField), [this](const QVariant& v) {
+        const QVariantList field = v.toList();
+        if (field.size() == 2)
+            m_kit->fields()->setFieldText(field[0].toInt(), field[1].toString());
+    });
+    m_shell.registerAction(QString::fromLatin1(actions::AddMovieFromBrowser),
+                           [this](const QVariant&) { addFromBrowser(); });
+}
+
+void MovieManagerPage::addFromBrowser() {
+    m_kit->addRecord(); // sorted and saved at once, like every other add
+    m_shell.setPagerCaption(m_movies.pagerCaption());
+    m_kit->openPanel();
+    m_shell.showPage(QStringLiteral("Movie_Manager"));
+}
+
+void MovieManagerPage::webSearch(const QString& button, const QString& text) {
+    const QUrl trailer = QUrl::fromUserInput(m_side->field(QStringLiteral("Edit11"))->text());
+    if (button == QLatin1String("m55")) {
+        const QVariantMap show{
+            {QStringLiteral("caption"), m_side->field(QStringLiteral("Search1"))->text()},
+            {QStringLiteral("url"), trailer}};
+        if (!m_shell.triggerAction(QString::fromLatin1(actions::ShowTrailer), show))
+            openWithDesktop(trailer);
+        return;
+    }
+    const QVariantMap search{
+        {QStringLiteral("button"), button},
+        {QStringLiteral("text"), text},
+        {QStringLiteral("releaseDate"), m_kit->fields()->fieldText(MovieCollection::ReleaseDate)}};
+    m_shell.triggerAction(QString::fromLatin1(actions::MovieSearch), search);
 }
 
 void MovieManagerPage::wireMirrors() {

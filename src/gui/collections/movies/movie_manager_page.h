@@ -48,6 +48,9 @@ protected:
 
 private:
     void registerWithShell();
+    void addFromBrowser();
+    // A web-search button of the side bar ("m1".."m55") with its field's text.
+    void webSearch(const QString& button, const QString& text);
     void wireMirrors();
     void showLoadedMovie();
     void setShellButtonsEnabled(bool on);

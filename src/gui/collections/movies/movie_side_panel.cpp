@@ -1,7 +1,9 @@
 #include "gui/collections/movies/movie_side_panel.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace norvane::gui {
 
@@ -20,15 +22,38 @@ MovieSidePanel::MovieSidePanel(QWidget* parent) : QWidget(parent) {
     m_search->setClearButtonEnabled(true);
     m_search->setAccessibleName(QStringLiteral("Search:"));
     form->addRow(QStringLiteral("Search:"), m_search);
-    const std::pair<const char*, const char*> fields[] = {
-        {"Search1", "YouTube Trailer:"},        {"Movie_Image", "DVD Cover Search"},
-        {"Movie_Search", "Movie Info Search:"}, {"Torrent_Search", "Download Movie:"},
-        {"LabeledEdit1", "Search IMDb"},        {"Edit11", "IMDb Trailer Link:"}};
-    for (const auto& [name, label] : fields) {
+    struct SearchField {
+        const char* name;
+        const char* label;
+        const char* button;
+        const char* hint;
+    };
+    // "Download Movie:" searches a film archive of public-domain films.
+    const SearchField fields[] = {
+        {"Search1", "YouTube Trailer:", "m1", "Viw the Trailer on YouTube"},
+        {"Movie_Image", "DVD Cover Search", "m2", "Search for a DVD Cover for your Movie"},
+        {"Movie_Search", "Movie Info Search:", "m3", "Search for your Movie"},
+        {"Torrent_Search", "Download Movie:", "m4",
+         "Search a film archive of public-domain movies for your Movie"},
+        {"LabeledEdit1", "Search IMDb", "m5m6", "Search for information from IMDb"},
+        {"Edit11", "IMDb Trailer Link:", "m55", "Click Here to View a Trailer from IMDb"}};
+    for (const SearchField& f : fields) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setAccessibleName(QLatin1String(label));
-        form->addRow(QLatin1String(label), edit);
+        edit->setObjectName(QLatin1String(f.name));
+        edit->setAccessibleName(QLatin1String(f.label));
+        auto* go = new QToolButton(this);
+        go->setObjectName(QLatin1String(f.button));
+        go->setText(QStringLiteral("Go"));
+        go->setToolTip(QLatin1String(f.hint));
+        go->setAccessibleName(QLatin1String(f.hint));
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        row->addWidget(go);
+        form->addRow(QLatin1String(f.label), row);
+        const QString button = QLatin1String(f.button);
+        connect(go, &QToolButton::clicked, this,
+                [this, button, edit] { Q_EMIT searchRequested(button, edit->text()); });
+        connect(edit, &QLineEdit::returnPressed, go, &QToolButton::click);
     }
 }
 

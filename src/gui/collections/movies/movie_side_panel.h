@@ -19,6 +19,10 @@ public:
     void mirrorTrailer(const QString& link);
     QLineEdit* field(const QString& objectName) const;
 
+Q_SIGNALS:
+    // A web-search button ("m1".."m5m6", "m55") with the text of its field.
+    void searchRequested(const QString& button, const QString& text);
+
 private:
     QLineEdit* m_search = nullptr;
 };
