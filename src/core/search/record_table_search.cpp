@@ -53,8 +53,11 @@ SearchHit RecordTableSearch::bodyHit(const Entry& entry, const SearchQuery& quer
             cellStart = i + 1;
         }
     const QString text = m_table->cell(m_description.bodyColumns.value(cell), entry.row);
-    return {SearchHit::Rank::Body, entry.title, excerpt(text, at - cellStart, query.folded.size()),
-            entry.row};
+    return {SearchHit::Rank::Body,
+            entry.title,
+            excerpt(text, at - cellStart, query.folded.size()),
+            entry.row,
+            {}};
 }
 
 QVector<SearchHit> RecordTableSearch::find(const SearchQuery& query, int limit) const {
@@ -88,7 +91,10 @@ QVector<SearchHit> RecordTableSearch::find(const SearchQuery& query, int limit) 
     std::partial_sort(titles.begin(), kept, titles.end(), better);
     for (auto it = titles.begin(); it != kept; ++it)
         hits.append({it->atStart ? SearchHit::Rank::TitleStart : SearchHit::Rank::Title,
-                     it->entry->title, it->entry->title, it->entry->row});
+                     it->entry->title,
+                     it->entry->title,
+                     it->entry->row,
+                     {}});
     for (qsizetype i = 0; hits.size() < limit && i < body.size(); ++i)
         hits.append(body[i]);
     return hits;

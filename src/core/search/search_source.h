@@ -18,7 +18,8 @@ struct SearchHit {
     Rank rank = Rank::Body;
     QString title;   // the record's title
     QString matched; // the text around the match (the title itself for a title match)
-    int record = -1; // the source's own key for the record (a table row)
+    int record = -1; // the source's own number for the record (a table row)
+    QString key;     // or its own key (a database record's)
 };
 
 // A module's records as the search sees them. A source answers from memory; it is asked on the

@@ -495,6 +495,39 @@ QVector<Appointment> PlannerStore::between(const QDateTime& from, const QDateTim
     return out;
 }
 
+QVector<Appointment> PlannerStore::containing(const QString& text, int limit,
+                                              IoResult* result) const {
+    QVector<Appointment> out;
+    if (result)
+        *result = IoResult::success();
+    if (!m_open || text.isEmpty() || limit <= 0)
+        return out;
+    // LIKE with its own escape, so "%" and "_" typed by the user are plain characters.
+    QString pattern = text;
+    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    pattern = QLatin1Char('%') + pattern + QLatin1Char('%');
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE SUBJECT LIKE ? ESCAPE '\\' OR NOTES LIKE ? "
+                             "ESCAPE '\\' ORDER BY (SUBJECT LIKE ? ESCAPE '\\') DESC, "
+                             "STARTTIME DESC LIMIT ?")
+                  .arg(selectColumns(m_kind), tableName(m_kind)));
+    q.addBindValue(pattern);
+    q.addBindValue(pattern);
+    q.addBindValue(pattern);
+    q.addBindValue(limit);
+    if (!q.exec()) {
+        if (result)
+            *result = IoResult::failure(q.lastError().text());
+        return out;
+    }
+    while (q.next())
+        out.append(readRow(m_kind, q));
+    return out;
+}
+
 int PlannerStore::count(IoResult* result) const {
     if (result)
         *result = IoResult::success();

@@ -59,6 +59,10 @@ public:
     QVector<Appointment> between(const QDateTime& from, const QDateTime& to,
                                  storage::IoResult* result = nullptr) const;
     int count(storage::IoResult* result = nullptr) const;
+    // Items whose subject or notes contain `text` (ASCII letters in any case), subject matches
+    // first, then the newest; at most `limit`.
+    QVector<Appointment> containing(const QString& text, int limit,
+                                    storage::IoResult* result = nullptr) const;
 
     // Alarm moments (day/week store) that are due at `now`. Each moment is handed out once and
     // then marked rung in the store. Moments earlier than `staleBefore` (missed while the program

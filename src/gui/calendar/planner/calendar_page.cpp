@@ -8,6 +8,7 @@
 #include "gui/calendar/planner/navigation_calendar_panel.h"
 #include "gui/calendar/planner/planner_alarm_watcher.h"
 #include "gui/calendar/planner/planner_printing.h"
+#include "gui/calendar/planner/planner_search_source.h"
 #include "gui/calendar/planner/planner_side_panel.h"
 #include "gui/calendar/planner/year_calendar_group.h"
 #include "gui/calendar/todo/week_appointment_lists.h"
@@ -15,6 +16,7 @@
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/message_boxes.h"
+#include "search/search_engine.h"
 #include "storage/date_format.h"
 
 #include <QComboBox>
@@ -129,9 +131,42 @@ CalendarPage::CalendarPage(ShellContext& shell, QWidget* parent)
     m_planner->setStore(m_dayStore.get());
     m_month->setStore(m_monthStore.get());
     m_alarms->start();
+    joinSearch();
+}
+
+void CalendarPage::joinSearch() {
+    m_search = m_shell.service<search::SearchEngine>();
+    if (!m_search)
+        return;
+    m_searchSource = std::make_shared<PlannerSearchSource>(*m_dayStore, *m_monthStore);
+    m_search->add(m_searchSource, [this](const search::SearchHit& hit) {
+        openAppointment(hit.record == 1, hit.key);
+    });
+}
+
+void CalendarPage::openAppointment(bool month, const QString& key) {
+    const std::optional<calendar::Appointment> item =
+        (month ? m_monthStore : m_dayStore)->find(key);
+    if (!item)
+        return;
+    m_shell.showPage(QStringLiteral("Calendar"));
+    const QDate day = item->start.date();
+    if (month) {
+        m_month->setDate(day);
+        showView(MonthViewSheet);
+    } else {
+        m_planner->setFirstDay(day);
+        m_planner->scrollToRow(qMax(0, item->start.time().hour() - 1) * 60 /
+                               m_planner->slotMinutes());
+        showView(DayWeekView);
+    }
+    moveNavigationCalendar(day);
+    showAppointmentNotes(*item, month);
 }
 
 CalendarPage::~CalendarPage() {
+    if (m_search)
+        m_search->remove(m_searchSource.get());
     // The navigation bar normally owns the panel; without a bar (tests) it is still ours.
     if (m_navigation && !m_navigation->parent())
         delete m_navigation;

@@ -20,6 +20,10 @@ class QToolBar;
 namespace norvane::calendar {
 class PlannerStore;
 }
+namespace norvane::search {
+class SearchEngine;
+class SearchSource;
+} // namespace norvane::search
 
 namespace norvane::gui {
 
@@ -105,6 +109,9 @@ private:
     // A date as the month toolbar's labels show it ("MMMM/dd/yyyy").
     static QString pickerLabelDate(const QDate& date);
     void buildToolbars();
+    void joinSearch();
+    // A search hit: the item's day in its view, its notes shown.
+    void openAppointment(bool month, const QString& key);
     void buildMenus();
     void buildViews();
     void connectCalendars();
@@ -119,6 +126,8 @@ private:
     ShellContext& m_shell;
     std::function<QDateTime()> m_clock;
     std::unique_ptr<calendar::PlannerStore> m_dayStore;
+    QPointer<search::SearchEngine> m_search;
+    std::shared_ptr<search::SearchSource> m_searchSource;
     std::unique_ptr<calendar::PlannerStore> m_monthStore;
     QToolBar* m_dayToolbar = nullptr;
     QToolBar* m_monthToolbar = nullptr;

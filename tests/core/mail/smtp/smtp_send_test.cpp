@@ -20,7 +20,9 @@ const QString Subject = QStringLiteral("Grüße – Ärger über Öl ✓");
 const QString Body = QStringLiteral("Line one <b>not bold</b> & more\nLine two: naïve café\n\n"
                                     "A line that starts with a dot follows\n.\nEnd");
 const QString AttachmentName = QStringLiteral("Résumé für Jürgen.pdf");
-const QByteArray AttachmentBytes = QByteArray("%PDF-1.4\n\x00\x01\x02\xff binary\r\n", 26);
+constexpr char AttachmentText[] = "%PDF-1.4\n\x00\x01\x02\xff binary\r\n";
+// Every byte of the text, the NUL among them (not the closing one).
+const QByteArray AttachmentBytes(AttachmentText, sizeof AttachmentText - 1);
 
 struct ServerCase {
     const char* name;

@@ -13,6 +13,7 @@
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/message_boxes.h"
 #include "planner_test_support.h"
+#include "search/search_engine.h"
 #include "storage/date_format.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void newMonthAppointment();
     void pickersSetTheirLabels();
     void selectingAnAppointmentFillsDayNotes();
+    void searchFindsAppointmentsOfBothStoresAndOpensThem();
     void navigationCalendarMovesTheOthers();
     void fastCalendarBorrowsAndReturnsTheNavigationCalendar();
     void lendsTheNavigationMonthToOtherCalendars();
@@ -346,6 +348,43 @@ void CalendarPageTest::selectingAnAppointmentFillsDayNotes() {
     QTest::mouseClick(m_page->monthView(), Qt::LeftButton, {},
                       m_page->monthView()->dayRect(QDate(2026, 3, 3)).center());
     QCOMPARE(m_page->sidePanel()->dayNotes()->toPlainText(), QString());
+}
+
+// The one search: subject matches before notes matches, both stores, "%" typed as itself; a hit
+// opens the item's day with its notes.
+void CalendarPageTest::searchFindsAppointmentsOfBothStoresAndOpensThem() {
+    auto* engine = m_shell->service<search::SearchEngine>();
+    QVERIFY(engine);
+    Appointment a;
+    a.start = QDateTime(QDate(2026, 5, 4), QTime(9, 0));
+    a.end = a.start.addSecs(3600);
+    a.subject = QStringLiteral("Dentist");
+    a.notes = QStringLiteral("pay 100% in cash");
+    m_page->planner()->createAppointment(a);
+    Appointment m;
+    m.start = QDateTime(QDate(2026, 6, 1), QTime(0, 0));
+    m.end = m.start.addDays(1);
+    m.subject = QStringLiteral("Holiday");
+    m.notes = QStringLiteral("ask the dentist about June");
+    m_page->monthView()->createAppointment(m);
+
+    const QVector<search::SearchGroup> groups = engine->search(QStringLiteral("DENTIST"));
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups[0].caption, QStringLiteral("Appointments"));
+    QCOMPARE(groups[0].hits.size(), 2);
+    QCOMPARE(groups[0].hits[0].title, QStringLiteral("Dentist"));
+    QCOMPARE(groups[0].hits[1].title, QStringLiteral("Holiday"));
+    QVERIFY(groups[0].hits[1].matched.contains(QStringLiteral("dentist about June")));
+    QCOMPARE(engine->search(QStringLiteral("100%")).value(0).hits.size(), 1);
+    QVERIFY(engine->search(QStringLiteral("1_0")).isEmpty());
+
+    engine->open(groups[0], groups[0].hits[1]);
+    QCOMPARE(m_page->currentView(), CalendarPage::MonthViewSheet);
+    QVERIFY(m_page->sidePanel()->dayNotes()->toPlainText().startsWith(
+        QStringLiteral("ask the dentist about June")));
+    engine->open(groups[0], groups[0].hits[0]);
+    QCOMPARE(m_page->currentView(), CalendarPage::DayWeekView);
+    QCOMPARE(m_page->planner()->firstDay(), QDate(2026, 5, 4));
 }
 
 void CalendarPageTest::navigationCalendarMovesTheOthers() {
