@@ -1,10 +1,29 @@
 #include "search/record_table_search.h"
 
+#include "storage/record_field.h"
 #include "storage/record_table.h"
 
 #include <algorithm>
 
 namespace norvane::search {
+
+RecordTableSearch::Description RecordTableSearch::describe(const storage::RecordDescription& fields,
+                                                           QString pageName, QString caption,
+                                                           QVector<int> titleColumns,
+                                                           bool numbered) {
+    Description described{std::move(pageName), std::move(caption), std::move(titleColumns), {}, {}};
+    const bool chooseTitle = described.titleColumns.isEmpty();
+    for (const storage::RecordField& field : fields.fields) {
+        if (field.kind == storage::FieldKind::Picture || field.kind == storage::FieldKind::Hidden ||
+            (numbered && field.column == 0) || described.titleColumns.contains(field.column))
+            continue;
+        if (chooseTitle && described.titleColumns.isEmpty())
+            described.titleColumns = {field.column};
+        else
+            described.bodyColumns.append(field.column);
+    }
+    return described;
+}
 
 RecordTableSearch::RecordTableSearch(storage::RecordTable& table, Description description,
                                      QObject* parent)

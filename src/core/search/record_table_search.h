@@ -8,7 +8,8 @@
 
 namespace norvane::storage {
 class RecordTable;
-}
+struct RecordDescription;
+} // namespace norvane::storage
 
 namespace norvane::search {
 
@@ -25,6 +26,13 @@ public:
         QVector<int> bodyColumns;
         std::function<bool()> available; // empty: always
     };
+
+    // The columns a record description offers the search: `titleColumns` as the title (none: the
+    // first shown field), every other field as the body; pictures, hidden fields and the number
+    // column of a numbered table are never searched.
+    static Description describe(const storage::RecordDescription& fields, QString pageName,
+                                QString caption, QVector<int> titleColumns = {},
+                                bool numbered = false);
 
     RecordTableSearch(storage::RecordTable& table, Description description,
                       QObject* parent = nullptr);

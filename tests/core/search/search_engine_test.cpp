@@ -1,5 +1,6 @@
 #include "search/record_table_search.h"
 #include "search/search_engine.h"
+#include "storage/record_field.h"
 #include "storage/record_table.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,23 @@ TEST_F(SearchFixture, BodyHitShowsItsOwnCellAfterEmptyOnes) {
     const QVector<SearchGroup> groups = m_engine.search("ice");
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].hits[0].matched, "likes ice skating");
+}
+
+TEST(SearchDescription, TakesTheFieldsAPageShows) {
+    using F = storage::RecordField;
+    const storage::RecordDescription fields{
+        "Grid",
+        5,
+        1,
+        {F(0, "No.", "n"), F(1, "Title:", "t"), F(2, "Notes:", "m").memo(),
+         F(3, "Cover:", "c").picture("*.jpg", "photo", "none.jpg"), F(4, "Key", "k")}};
+    const auto numbered =
+        search::RecordTableSearch::describe(fields, "Movie_Manager", "Movies", {}, true);
+    EXPECT_EQ(numbered.titleColumns, QVector<int>{1});
+    EXPECT_EQ(numbered.bodyColumns, (QVector<int>{2, 4}));
+    const auto named = search::RecordTableSearch::describe(fields, "Contacts", "Contacts", {4, 1});
+    EXPECT_EQ(named.titleColumns, (QVector<int>{4, 1}));
+    EXPECT_EQ(named.bodyColumns, (QVector<int>{0, 2}));
 }
 
 TEST_F(SearchFixture, EachModuleKeepsToItsLimit) {

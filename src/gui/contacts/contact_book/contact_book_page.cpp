@@ -190,23 +190,20 @@ void ContactBookPage::joinSearch() {
     if (!engine)
         return;
     // Found by first, middle and last name, and by anything else written about the contact.
-    const QVector<int> name{contacts::FirstName, contacts::MiddleName, contacts::LastName};
-    QVector<int> body;
-    for (const storage::RecordField& field : contacts::ContactFields::description().fields)
-        if (!name.contains(field.column) && field.kind != storage::FieldKind::Picture)
-            body.append(field.column);
-    engine->add(std::make_shared<search::RecordTableSearch>(
-                    m_book.table(),
-                    search::RecordTableSearch::Description{
-                        kPageName, QStringLiteral("Contacts"), name, body, {}}),
-                [page = QPointer<ContactBookPage>(this)](const search::SearchHit& hit) {
-                    if (!page)
-                        return;
-                    page->emptySearch();
-                    page->showThisPage();
-                    page->m_book.table().setCurrentCell(contacts::FirstName, hit.record);
-                    page->selectRow(contacts::FirstName, hit.record);
-                });
+    engine->add(
+        std::make_shared<search::RecordTableSearch>(
+            m_book.table(),
+            search::RecordTableSearch::describe(
+                contacts::ContactFields::description(), kPageName, QStringLiteral("Contacts"),
+                {contacts::FirstName, contacts::MiddleName, contacts::LastName})),
+        [page = QPointer<ContactBookPage>(this)](const search::SearchHit& hit) {
+            if (!page)
+                return;
+            page->emptySearch();
+            page->showThisPage();
+            page->m_book.table().setCurrentCell(contacts::FirstName, hit.record);
+            page->selectRow(contacts::FirstName, hit.record);
+        });
 }
 
 void ContactBookPage::showThisPage() {

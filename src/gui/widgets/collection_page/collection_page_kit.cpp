@@ -69,24 +69,12 @@ void CollectionPageKit::joinSearch() {
     auto* engine = m_shell.service<search::SearchEngine>();
     if (!engine)
         return;
-    const bool numbered = m_collection.rules().numbered;
-    search::RecordTableSearch::Description described{
-        m_description.pageName,
+    const search::RecordTableSearch::Description described = search::RecordTableSearch::describe(
+        m_collection.description(), m_description.pageName,
         m_description.searchCaption.isEmpty()
             ? QString(m_description.pageName).replace(QLatin1Char('_'), QLatin1Char(' '))
             : m_description.searchCaption,
-        {},
-        {},
-        {}};
-    for (const storage::RecordField& field : m_collection.description().fields) {
-        if (field.kind == storage::FieldKind::Picture || field.kind == storage::FieldKind::Hidden ||
-            (numbered && field.column == 0))
-            continue;
-        if (described.titleColumns.isEmpty())
-            described.titleColumns = {field.column};
-        else
-            described.bodyColumns.append(field.column);
-    }
+        {}, m_collection.rules().numbered);
     if (described.titleColumns.isEmpty())
         return;
     const int titleColumn = described.titleColumns.first();
