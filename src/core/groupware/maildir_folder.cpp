@@ -1,5 +1,6 @@
 #include "groupware/maildir_folder.h"
 
+#include "mail/gmime_support.h"
 #include "storage/file_text.h"
 
 #include <QDir>
@@ -12,23 +13,11 @@
 #include <algorithm>
 #include <atomic>
 #include <gmime/gmime.h>
-#include <mutex>
 #include <unistd.h>
 
 namespace norvane::groupware {
 
 namespace {
-
-void initGMime() {
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
-
-QString takeString(char* text) {
-    const QString result = QString::fromUtf8(text ? text : "");
-    g_free(text);
-    return result;
-}
 
 // The decoded text of a part in its own charset (UTF-8, else Windows-1252, when it names none or
 // one the system does not know).
@@ -103,7 +92,7 @@ QString storedName() {
 } // namespace
 
 MaildirEntry readMaildirMessage(const QByteArray& bytes) {
-    initGMime();
+    mail::ensureGMime();
     MaildirEntry entry;
     GMimeStream* stream =
         g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size()));
@@ -116,7 +105,7 @@ MaildirEntry readMaildirMessage(const QByteArray& bytes) {
     entry.subject = QString::fromUtf8(
         g_mime_message_get_subject(message) ? g_mime_message_get_subject(message) : "");
     if (InternetAddressList* from = g_mime_message_get_from(message))
-        entry.from = takeString(internet_address_list_to_string(from, nullptr, FALSE));
+        entry.from = mail::takeGString(internet_address_list_to_string(from, nullptr, FALSE));
     if (GDateTime* date = g_mime_message_get_date(message))
         entry.date = QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(date));
     TextParts parts;

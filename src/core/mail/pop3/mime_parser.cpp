@@ -1,22 +1,12 @@
 #include "mail/pop3/mime_parser.h"
 
+#include "mail/gmime_support.h"
+
 #include <gmime/gmime.h>
-#include <mutex>
 
 namespace norvane::mail {
 
 namespace {
-
-void initGMime() {
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
-
-QString takeString(char* text) {
-    const QString result = QString::fromUtf8(text ? text : "");
-    g_free(text);
-    return result;
-}
 
 // GMime returns header values as they stand; encoded words ("=?iso-8859-1?Q?...?=") still need
 // decoding.
@@ -24,7 +14,7 @@ QString headerText(GMimeObject* object, const char* name) {
     const char* raw = g_mime_object_get_header(object, name);
     if (!raw)
         return {};
-    return takeString(g_mime_utils_header_decode_text(nullptr, raw)).trimmed();
+    return takeGString(g_mime_utils_header_decode_text(nullptr, raw)).trimmed();
 }
 
 QStringList addressTexts(InternetAddressList* list) {
@@ -32,7 +22,7 @@ QStringList addressTexts(InternetAddressList* list) {
     if (!list)
         return texts;
     for (int i = 0; i < internet_address_list_length(list); ++i)
-        texts << takeString(
+        texts << takeGString(
             internet_address_to_string(internet_address_list_get_address(list, i), nullptr, FALSE));
     return texts;
 }
@@ -87,7 +77,7 @@ QByteArray decodedContent(GMimePart* part) {
 
 QString mimeType(GMimeObject* object) {
     GMimeContentType* type = g_mime_object_get_content_type(object);
-    return type ? takeString(g_mime_content_type_get_mime_type(type)).toLower()
+    return type ? takeGString(g_mime_content_type_get_mime_type(type)).toLower()
                 : QStringLiteral("text/plain");
 }
 
@@ -133,7 +123,7 @@ void collectParts(GMimeObject* object, MailMessage& message, int& position) {
     const bool isText = GMIME_IS_TEXT_PART(object) && type.startsWith(QLatin1String("text/"));
     if (isText && !g_mime_part_is_attachment(part)) {
         // Each text part replaces the one before, so the last one is what is shown.
-        message.text = takeString(g_mime_text_part_get_text(GMIME_TEXT_PART(part)))
+        message.text = takeGString(g_mime_text_part_get_text(GMIME_TEXT_PART(part)))
                            .replace(QLatin1String("\r\n"), QLatin1String("\n"));
         message.textIsHtml = type == QLatin1String("text/html");
         return;
@@ -147,7 +137,7 @@ void collectParts(GMimeObject* object, MailMessage& message, int& position) {
 }
 
 GMimeMessage* constructMessage(const QByteArray& bytes) {
-    initGMime();
+    ensureGMime();
     GMimeStream* stream =
         g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size()));
     GMimeParser* parser = g_mime_parser_new_with_stream(stream);

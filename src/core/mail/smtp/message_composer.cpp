@@ -1,5 +1,6 @@
 #include "mail/smtp/message_composer.h"
 
+#include "mail/gmime_support.h"
 #include "mail/smtp/address_list.h"
 #include "storage/file_text.h"
 
@@ -7,16 +8,10 @@
 #include <QMimeDatabase>
 #include <QUuid>
 #include <gmime/gmime.h>
-#include <mutex>
 
 namespace norvane::mail {
 
 namespace {
-
-void initGMime() {
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
 
 // Owns one GObject reference.
 template <typename T> struct GRef {
@@ -115,7 +110,7 @@ ComposedMessage refuse(QString text) {
 } // namespace
 
 ComposedMessage composeMessage(const OutgoingMail& mail) {
-    initGMime();
+    ensureGMime();
     const QString from = bareAddress(mail.fromAddress);
     if (from.isEmpty())
         return refuse(QStringLiteral("The sender address \"%1\" is not an e-mail address. Enter "
