@@ -574,7 +574,8 @@ QVector<DueAlarm> PlannerStore::takeDueAlarms(const QDateTime& now, const QDateT
             rung << a.key;
             if (moment.isValid() && moment < staleBefore)
                 continue;
-            out.append({a, m.atEnd, alarmText(a)});
+            const QString text = alarmText(a);
+            out.append({std::move(a), m.atEnd, text, moment});
         }
         for (const QString& key : rung) {
             QSqlQuery clear(db);
@@ -589,6 +590,52 @@ QVector<DueAlarm> PlannerStore::takeDueAlarms(const QDateTime& now, const QDateT
         }
     }
     return out;
+}
+
+QVector<DueAlarm> PlannerStore::pendingAlarms(const QDateTime& from, int limit,
+                                              IoResult* result) const {
+    QVector<DueAlarm> out;
+    if (result)
+        *result = IoResult::success();
+    if (!m_open || m_kind != Kind::DayWeek || limit <= 0)
+        return out;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM (SELECT %1, ALARM_START_AT AS MOMENT, 0 AS AT_END "
+                             "FROM Calendar WHERE ALARM_START_AT > ? UNION ALL SELECT %1, "
+                             "ALARM_END_AT, 1 FROM Calendar WHERE ALARM_END_AT > ?) "
+                             "ORDER BY MOMENT, AT_END LIMIT ?")
+                  .arg(selectColumns(m_kind)));
+    q.addBindValue(dbTime(from));
+    q.addBindValue(dbTime(from));
+    q.addBindValue(limit);
+    if (!q.exec()) {
+        if (result)
+            *result = IoResult::failure(q.lastError().text());
+        return out;
+    }
+    while (q.next()) {
+        Appointment a = readRow(m_kind, q);
+        const QString text = alarmText(a);
+        out.append({std::move(a), q.value(14).toInt() != 0, text, fromDbTime(q.value(13))});
+    }
+    return out;
+}
+
+IoResult PlannerStore::rearmAlarm(const QString& key, bool atEnd, const QDateTime& moment) {
+    if (!m_open || m_kind != Kind::DayWeek)
+        return IoResult::failure(QStringLiteral("The planner database is not open"));
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("UPDATE Calendar SET %1 = ? WHERE IMAGE = ?")
+                  .arg(atEnd ? QStringLiteral("ALARM_END_AT") : QStringLiteral("ALARM_START_AT")));
+    q.addBindValue(dbTime(moment));
+    q.addBindValue(key);
+    if (!q.exec())
+        return failure(QStringLiteral("rearm"), q.lastError().text());
+    if (q.numRowsAffected() == 0)
+        return IoResult::failure(
+            QStringLiteral("The appointment was not found in the planner database"));
+    return IoResult::success();
 }
 
 } // namespace norvane::calendar

@@ -15,6 +15,7 @@ struct DueAlarm {
     Appointment appointment;
     bool atEnd = false;
     QString text;
+    QDateTime moment; // when it rings (rang): the start less the lead, the end plus the lag
 };
 
 // One planner database: the day/week store (table `Calendar` of "Calendar.sqlite", key `IMAGE`)
@@ -69,6 +70,12 @@ public:
     // was closed long ago) are marked rung without being returned.
     QVector<DueAlarm> takeDueAlarms(const QDateTime& now, const QDateTime& staleBefore,
                                     storage::IoResult* result = nullptr);
+    // The pending alarm moments after `from`, soonest first; at most `limit`.
+    QVector<DueAlarm> pendingAlarms(const QDateTime& from, int limit,
+                                    storage::IoResult* result = nullptr) const;
+    // Arms one moment of an appointment's alarm again at `moment` (a snoozed alarm), so it rings
+    // then, also after a restart.
+    storage::IoResult rearmAlarm(const QString& key, bool atEnd, const QDateTime& moment);
 
 private:
     storage::IoResult openDatabase(const QString& path);
