@@ -63,5 +63,9 @@ inline constexpr char BackupSettings[] = "Shell/backupSettings";
 inline constexpr char Search[] = "Shell/search";
 // Opens the program's home page in the browser (registered by the shell).
 inline constexpr char OpenHomePage[] = "Shell/openHomePage";
+// Shows a day/week appointment (QString: its key) on the calendar page with its notes.
+inline constexpr char OpenAppointment[] = "Calendar/openAppointment";
+// The notifications, tray and autostart settings (registered by the alerts).
+inline constexpr char AlertSettings[] = "Shell/alertSettings";
 
 } // namespace norvane::gui::actions

@@ -106,6 +106,9 @@ CalendarPage::CalendarPage(ShellContext& shell, QWidget* parent)
         opened = m_monthStore->open(folder.path(PlannerStore::fileName(PlannerStore::Kind::Month)));
     m_alarms = new PlannerAlarmWatcher(m_dayStore.get(), this, this);
     m_alarms->setClock([this] { return m_clock(); });
+    m_shell.provide(m_alarms);
+    m_shell.registerAction(QString::fromLatin1(actions::OpenAppointment),
+                           [this](const QVariant& key) { openAppointment(false, key.toString()); });
 
     // Start-up: the day source shows 5 days from now, every calendar is aligned with it, the Day
     // Notes panel is closed.

@@ -9,7 +9,7 @@ namespace norvane::gui {
 
 PlannerAlarmWatcher::PlannerAlarmWatcher(calendar::PlannerStore* store, QWidget* boxParent,
                                          QObject* parent)
-    : QObject(parent), m_store(store), m_boxParent(boxParent),
+    : QObject(parent), m_store(store), m_model(store), m_boxParent(boxParent),
       m_clock([] { return QDateTime::currentDateTime(); }), m_timer(new QTimer(this)) {
     connect(m_timer, &QTimer::timeout, this, &PlannerAlarmWatcher::checkNow);
 }
@@ -28,17 +28,31 @@ int PlannerAlarmWatcher::checkNow() {
         return 0;
     const QDateTime now = m_clock();
     storage::IoResult result;
-    const QVector<calendar::DueAlarm> due =
-        m_store->takeDueAlarms(now, now.addSecs(-kStaleSeconds), &result);
+    const QVector<alerts::Alert> due = m_model.takeDue(now, now.addSecs(-kStaleSeconds), &result);
     m_showing = true;
     if (!result)
         showError(m_boxParent, result.message);
-    for (const calendar::DueAlarm& alarm : due) {
-        Q_EMIT alarmShown(alarm.text);
-        showConfirmation(m_boxParent, alarm.text);
+    for (const alerts::Alert& alert : due) {
+        Q_EMIT alarmShown(alert.text);
+        if (!m_delivery || !m_delivery(alert))
+            showBox(alert);
     }
     m_showing = false;
     return int(due.size());
+}
+
+void PlannerAlarmWatcher::showBox(const alerts::Alert& alert) {
+    switch (alert.kind) {
+    case alerts::AlertKind::Appointment:
+        showConfirmation(m_boxParent, alert.text);
+        break;
+    case alerts::AlertKind::Bill:
+        showConfirmation(m_boxParent, alert.title + QStringLiteral(": ") + alert.text);
+        break;
+    case alerts::AlertKind::Reminder:
+        // The start-up alert window already shows the notes.
+        break;
+    }
 }
 
 } // namespace norvane::gui

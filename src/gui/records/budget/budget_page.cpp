@@ -43,6 +43,8 @@ void BudgetPage::setInputBoxForTests(InputBox box) {
 
 BudgetPage::BudgetPage(ShellContext& shell, QWidget* parent)
     : QWidget(parent), m_shell(shell), m_tracker(new BillTracker(this)) {
+    // The desktop alerts remind of the day's unpaid bills.
+    shell.provide(m_tracker);
     const auto& folder = shell.dataFolder();
     m_tracker->setTablePath(folder.path(storage::relativePath(storage::DataFile::Budget)));
     m_tracker->setListPath(PickList::Payees,
