@@ -114,6 +114,7 @@ QVector<NavEntry> windowMenuEntries() {
         item("Back up data folder…", hook(a::BackUpDataFolder)),
         item("Restore…", hook(a::RestoreDataFolder)),
         item("Automatic Backups…", hook(a::BackupSettings)),
+        item("Notifications and Tray…", hook(a::AlertSettings)),
         item("Close Application", hook(a::CloseApplication)),
     };
 }

@@ -6,6 +6,7 @@
 #include "app/navigation_entries.h"
 #include "app/shutdown_prompt.h"
 #include "app/theme_panel.h"
+#include "gui/alerts/alerts_module.h"
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
 #include "gui/tools/backup/backup_commands.h"
@@ -61,6 +62,7 @@ QStringList Organizer::start() {
     m_window->applyFormStyle(m_shell->formStyle());
 
     createSecondaryWindows();
+    m_alerts = new gui::AlertsModule(*m_shell, m_window.get(), m_window.get());
     QStringList problems = m_shell->takeErrors();
     if (m_unattended) {
         endBeforeStarted();
@@ -144,6 +146,8 @@ void Organizer::terminate() {
     // While the window is still being built or its files read, start() stops at its next step.
     if (!m_started || m_shuttingDown || m_closed)
         return;
+    if (m_alerts)
+        m_alerts->allowQuit(); // not into the tray: the program ends
     m_window->close();
 }
 

@@ -9,8 +9,9 @@
 #include <memory>
 
 namespace norvane::gui {
+class AlertsModule;
 class BasicShellContext;
-}
+} // namespace norvane::gui
 namespace norvane::storage {
 class FileBackups;
 }
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<FileSequence> m_files;
     QString m_startingContent;
     QTimer* m_questionCloser = nullptr;
+    QPointer<gui::AlertsModule> m_alerts;
     bool m_unattended = false;
     bool m_started = false;
     bool m_closed = false;
