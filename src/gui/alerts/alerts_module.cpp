@@ -14,6 +14,7 @@
 #include "records/budget/bill_tracker.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 namespace norvane::gui {
@@ -52,9 +53,16 @@ void AlertsModule::feedAlarmCheck() {
         auto* bills = shell->service<records::BillTracker>();
         return bills ? &bills->table() : nullptr;
     });
-    watcher->model().setNotesSource([shell] {
-        ReminderPanel* panel = reminderPanel(*shell);
-        return panel ? panel->editor()->lines().join(QLatin1Char('\n')) : QString();
+    // The notes come due once they are read: when the window is first on screen, like the
+    // start-up alert.
+    QPointer<PlannerAlarmWatcher> guarded(watcher);
+    connect(shell, &ShellContext::mainWindowShown, this, [shell, guarded] {
+        if (!guarded)
+            return;
+        guarded->model().setNotesSource([shell] {
+            ReminderPanel* panel = reminderPanel(*shell);
+            return panel ? panel->editor()->lines().join(QLatin1Char('\n')) : QString();
+        });
     });
 }
 
