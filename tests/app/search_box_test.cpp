@@ -3,6 +3,7 @@
 #include "app/organizer.h"
 #include "app/search_box.h"
 #include "app/shutdown_prompt.h"
+#include "calendar/planner/planner_store.h"
 #include "calendar/todo/todo_lists.h"
 #include "contacts/cards/card_database.h"
 #include "contacts/cards/card_store.h"
@@ -139,6 +140,15 @@ void SearchBoxTest::writeFixture(const storage::DataFolder& folder) {
     contacts::ContactBook book(file(folder, DataFile::Contacts));
     QVERIFY(book.loadFile(file(folder, DataFile::Contacts)));
     QVERIFY(book.addContact({"", "Zoe", "", "Zephyrson"}).ok());
+    calendar::PlannerStore planner(calendar::PlannerStore::Kind::DayWeek);
+    QVERIFY(planner.open(folder.path(calendar::PlannerStore::fileName(planner.kind()))));
+    calendar::Appointment rehearsal;
+    rehearsal.start = QDateTime(QDate(2026, 12, 14), QTime(18, 0));
+    rehearsal.end = rehearsal.start.addSecs(3600);
+    rehearsal.subject = "Band rehearsal";
+    rehearsal.notes = "Zephyr hall, bring the stand";
+    QVERIFY(planner.insert(rehearsal));
+    planner.close();
     addTodoItem(file(folder, DataFile::AppointmentsList), "Zephyr kite repair", {"bring glue"});
     addTodoItem(file(folder, DataFile::TodoList2), "Book ferry", {"Zephyr ferry line, cabin 4"});
     addTodoItem(file(folder, DataFile::WeekdayList1), {}, {"Zephyr choir practice"});
@@ -241,6 +251,7 @@ void SearchBoxTest::everyModuleIsFound_data() {
     // titles holding it, then records holding it elsewhere.
     QTest::addRow("every module") << "zephyr"
                                   << QStringList{
+                                         "Appointments: Band rehearsal",
                                          "Week appointments: Zephyr choir practice",
                                          "Contacts: Zoe Zephyrson",
                                          "Reminder notes: Zephyr tickets on Friday",
