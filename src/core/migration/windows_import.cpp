@@ -1,0 +1,155 @@
+#include "migration/windows_import.h"
+
+#include "calendar/planner/planner_store.h"
+#include "migration/card_merge.h"
+#include "migration/import_plan.h"
+#include "migration/planner_import.h"
+#include "migration/secure_import.h"
+#include "migration/table_file_import.h"
+#include "migration/windows_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace norvane::migration {
+
+namespace {
+
+using Kind = calendar::PlannerStore::Kind;
+
+bool inSubFolder(const QString& relative) {
+    const QString key = WindowsFolder::key(relative);
+    for (const QString& folder : storage::DataFolder::subFolders())
+        if (key.startsWith(WindowsFolder::key(folder) + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
+// Pictures, recordings and other files of the module folders that no listed file covers.
+QStringList otherFiles(const WindowsFolder& source, const QSet<QString>& planned) {
+    QStringList files;
+    for (const QString& file : source.files())
+        if (inSubFolder(file) && !planned.contains(WindowsFolder::key(file)) &&
+            !file.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+            files << file;
+    return files;
+}
+
+class Run {
+public:
+    explicit Run(const WindowsImportOptions& options)
+        : m_options(options), m_source(options.source),
+          m_placement(options.target, options.startingContent, options.existing) {}
+
+    ImportReport go() {
+        if (!m_source.exists()) {
+            m_report.fatal = QStringLiteral("The folder %1 does not exist.").arg(m_options.source);
+            return m_report;
+        }
+        if (!QDir().mkpath(m_options.target.root())) {
+            m_report.fatal = QStringLiteral("The data folder %1 cannot be made.")
+                                 .arg(m_options.target.root());
+            return m_report;
+        }
+        QSet<QString> planned;
+        for (const ImportItem& item : importPlan())
+            planned.insert(WindowsFolder::key(QString::fromLatin1(item.relativePath)));
+        const QStringList others = otherFiles(m_source, planned);
+        m_total = int(importPlan().size() + others.size());
+        for (const ImportItem& item : importPlan()) {
+            if (!step(QString::fromLatin1(item.relativePath)))
+                return m_report;
+            importItem(item);
+        }
+        for (const QString& file : others) {
+            if (!step(file))
+                return m_report;
+            copyOther(file);
+        }
+        report(m_total, QString());
+        return m_report;
+    }
+
+private:
+    bool step(const QString& file) {
+        if (m_options.cancel && m_options.cancel->load()) {
+            m_report.cancelled = true;
+            return false;
+        }
+        report(m_done++, file);
+        return true;
+    }
+
+    void report(int done, const QString& file) const {
+        if (m_options.progress)
+            m_options.progress(done, m_total, file);
+    }
+
+    void importItem(const ImportItem& item) {
+        const QString relative = QString::fromLatin1(item.relativePath);
+        if (item.kind == ImportKind::CardDatabase) {
+            ModuleReport& module = m_report.module(QString::fromLatin1(item.module));
+            importContactCards(m_source, m_placement, module);
+            return;
+        }
+        const QString path = m_source.find(relative);
+        if (path.isEmpty())
+            return;
+        ModuleReport& module = m_report.module(QString::fromLatin1(item.module));
+        switch (item.kind) {
+        case ImportKind::DayPlanner:
+            importPlannerDatabase(path, relative, Kind::DayWeek, m_placement, module);
+            break;
+        case ImportKind::MonthPlanner:
+            importPlannerDatabase(path, relative, Kind::Month, m_placement, module);
+            break;
+        case ImportKind::Passwords:
+        case ImportKind::CreditCards:
+            importSecureTable(item.kind, path, relative, m_options.password, m_options.limits,
+                              m_placement, module);
+            break;
+        case ImportKind::PlainPassword:
+            module.notes << QStringLiteral("%1 (the Windows program's plain password) is not "
+                                           "carried over")
+                                .arg(relative);
+            break;
+        default:
+            importTableFile(item, path, m_source, m_placement, module);
+        }
+    }
+
+    void copyOther(const QString& file) {
+        const ImportItem item{nullptr, ImportKind::Copy, kOtherFilesModule};
+        ModuleReport& module = m_report.module(QString::fromLatin1(kOtherFilesModule));
+        const QByteArray relative = file.toUtf8();
+        ImportItem named = item;
+        named.relativePath = relative.constData();
+        importTableFile(named, m_source.root() + QLatin1Char('/') + file, m_source, m_placement,
+                        module);
+    }
+
+    const WindowsImportOptions& m_options;
+    WindowsFolder m_source;
+    FilePlacement m_placement;
+    ImportReport m_report;
+    int m_done = 0;
+    int m_total = 0;
+};
+
+} // namespace
+
+ImportReport importWindowsFolder(const WindowsImportOptions& options) {
+    return Run(options).go();
+}
+
+bool needsPassword(const QString& source) {
+    const WindowsFolder folder(source);
+    for (const ImportItem& item : importPlan())
+        if ((item.kind == ImportKind::Passwords || item.kind == ImportKind::CreditCards) &&
+            !folder.find(QString::fromLatin1(item.relativePath)).isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace norvane::migration
