@@ -25,8 +25,9 @@ QString firstLine(const QString& path) {
 
 // Our card database: the one our "Load.dat" names, its SQLite twin for a Jet name.
 QString ourCardDatabase(const storage::DataFolder& folder) {
-    const QString named = firstLine(folder.path(storage::relativePath(
-        storage::DataFile::ContactCardDatabasePath).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+    const QString named =
+        firstLine(folder.path(storage::relativePath(storage::DataFile::ContactCardDatabasePath)
+                                  .replace(QLatin1Char('\\'), QLatin1Char('/'))));
     const QString path = contacts::resolveCardDatabasePath(folder, named);
     return contacts::isJetDatabasePath(path) ? contacts::importedDatabasePath(path) : path;
 }
@@ -104,8 +105,7 @@ void importContactCards(const WindowsFolder& source, FilePlacement& placement,
         }
     }
     int added = 0;
-    if (IoResult merged = mergeCards(ourCardDatabase(placement.target()), cards, added);
-        !merged) {
+    if (IoResult merged = mergeCards(ourCardDatabase(placement.target()), cards, added); !merged) {
         report.notBroughtIn << QStringLiteral("%1: %2").arg(relative, merged.message);
         return;
     }

@@ -77,8 +77,8 @@ FilePlacement::Result FilePlacement::write(const QString& path, const QByteArray
                                            int permissions, bool backUp) {
     if (backUp) {
         if (!m_backups)
-            m_backups = std::make_unique<storage::FileBackups>(m_target.root(),
-                                                               m_target.backupFolder());
+            m_backups =
+                std::make_unique<storage::FileBackups>(m_target.root(), m_target.backupFolder());
         if (IoResult kept = m_backups->beforeOverwrite(path); !kept)
             return {Placed::Failed, kept.message};
     }

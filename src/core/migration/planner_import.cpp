@@ -89,8 +89,7 @@ IoResult appointmentsFromTableRows(const contacts::TableRows& table, PlannerStor
     return IoResult::success();
 }
 
-IoResult appendNewAppointments(PlannerStore& store, QVector<Appointment> appointments,
-                               int& added) {
+IoResult appendNewAppointments(PlannerStore& store, QVector<Appointment> appointments, int& added) {
     QVector<Appointment> fresh;
     QSet<QString> seen;
     for (Appointment& a : appointments) {
@@ -107,9 +106,8 @@ IoResult appendNewAppointments(PlannerStore& store, QVector<Appointment> appoint
     return fresh.isEmpty() ? IoResult::success() : store.insertMany(fresh);
 }
 
-void importPlannerDatabase(const QString& mdbPath, const QString& relative,
-                           PlannerStore::Kind kind, FilePlacement& placement,
-                           ModuleReport& report) {
+void importPlannerDatabase(const QString& mdbPath, const QString& relative, PlannerStore::Kind kind,
+                           FilePlacement& placement, ModuleReport& report) {
     contacts::TableRows rows;
     QVector<Appointment> appointments;
     int skipped = 0;

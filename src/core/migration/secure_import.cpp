@@ -110,8 +110,8 @@ void importSecureTable(ImportKind kind, const QString& sourcePath, const QString
         return;
     }
     if (password.isEmpty()) {
-        report.notBroughtIn << QStringLiteral("%1: no password was given to seal it with")
-                                   .arg(relative);
+        report.notBroughtIn
+            << QStringLiteral("%1: no password was given to seal it with").arg(relative);
         return;
     }
     if (kind == ImportKind::Passwords) {

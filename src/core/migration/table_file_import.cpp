@@ -85,8 +85,7 @@ ConvertedFile convertTodo(const QByteArray& bytes, const QString& path) {
 }
 
 // The user's own list with the Windows items it lacks added at its end.
-bool mergeTodo(const QString& ourPath, const QByteArray& theirs, QByteArray& merged,
-               int& added) {
+bool mergeTodo(const QString& ourPath, const QByteArray& theirs, QByteArray& merged, int& added) {
     calendar::TodoItems ours;
     calendar::TodoItems imported;
     if (!calendar::ReadTodoFile(ours, ourPath) || !calendar::decodeTodoItems(theirs, imported, {}))
@@ -139,9 +138,8 @@ ConvertedFile convertWindowsFile(ImportKind kind, const QByteArray& bytes, const
     }
 }
 
-void importTableFile(const ImportItem& item, const QString& sourcePath,
-                     const WindowsFolder& source, FilePlacement& placement,
-                     ModuleReport& report) {
+void importTableFile(const ImportItem& item, const QString& sourcePath, const WindowsFolder& source,
+                     FilePlacement& placement, ModuleReport& report) {
     const QString relative = slashed(shown(item));
     QByteArray bytes;
     if (IoResult read = storage::readFileBytes(sourcePath, bytes); !read) {
@@ -157,10 +155,11 @@ void importTableFile(const ImportItem& item, const QString& sourcePath,
     if (!converted.ok) {
         QString aside;
         const IoResult kept = placement.keepAside(relative, sourcePath, &aside);
-        report.keptAside << (kept ? QStringLiteral("%1: %2 (copy: %3)")
-                                        .arg(shown(item), converted.problem, aside)
-                                  : QStringLiteral("%1: %2 (no copy could be made: %3)")
-                                        .arg(shown(item), converted.problem, kept.message));
+        report.keptAside
+            << (kept
+                    ? QStringLiteral("%1: %2 (copy: %3)").arg(shown(item), converted.problem, aside)
+                    : QStringLiteral("%1: %2 (no copy could be made: %3)")
+                          .arg(shown(item), converted.problem, kept.message));
         return;
     }
 

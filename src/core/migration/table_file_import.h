@@ -27,8 +27,7 @@ struct ConvertedFile {
 // CR LF) with our readers and writes it again as our program does (UTF-8). Cells naming a file of
 // the Windows folder by its Windows path are pointed at the same file in our data folder.
 ConvertedFile convertWindowsFile(ImportKind kind, const QByteArray& bytes, const QString& path,
-                                 const WindowsFolder& source,
-                                 const storage::DataFolder& target);
+                                 const WindowsFolder& source, const storage::DataFolder& target);
 
 // Rewrites the Windows paths in a table's cells (see above); returns how many were.
 int rewriteWindowsPaths(storage::RecordTable& table, const WindowsFolder& source,
@@ -36,8 +35,8 @@ int rewriteWindowsPaths(storage::RecordTable& table, const WindowsFolder& source
 
 // Brings one file in: converted, placed (merged for to-do lists), the original kept under
 // "Imported/original"; an unreadable file is copied aside. The outcome goes into `report`.
-void importTableFile(const ImportItem& item, const QString& sourcePath,
-                     const WindowsFolder& source, FilePlacement& placement, ModuleReport& report);
+void importTableFile(const ImportItem& item, const QString& sourcePath, const WindowsFolder& source,
+                     FilePlacement& placement, ModuleReport& report);
 
 } // namespace migration
 } // namespace norvane

@@ -48,8 +48,8 @@ public:
             return m_report;
         }
         if (!QDir().mkpath(m_options.target.root())) {
-            m_report.fatal = QStringLiteral("The data folder %1 cannot be made.")
-                                 .arg(m_options.target.root());
+            m_report.fatal =
+                QStringLiteral("The data folder %1 cannot be made.").arg(m_options.target.root());
             return m_report;
         }
         QSet<QString> planned;
