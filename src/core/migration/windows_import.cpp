@@ -89,6 +89,8 @@ private:
     void importItem(const ImportItem& item) {
         const QString relative = QString::fromLatin1(item.relativePath);
         if (item.kind == ImportKind::CardDatabase) {
+            if (windowsCardDatabase(m_source).isEmpty() && m_source.find(u"Load.dat").isEmpty())
+                return;
             ModuleReport& module = m_report.module(QString::fromLatin1(item.module));
             importContactCards(m_source, m_placement, module);
             return;
