@@ -145,6 +145,20 @@ ImportReport importWindowsFolder(const WindowsImportOptions& options) {
     return Run(options).go();
 }
 
+QStringList filesWithOwnRecords(const WindowsImportOptions& options) {
+    const WindowsFolder source(options.source);
+    const FilePlacement placement(options.target, options.startingContent, options.existing);
+    QStringList files;
+    for (const ImportItem& item : importPlan()) {
+        const bool placedWhole = item.kind == ImportKind::Grid || item.kind == ImportKind::Csv ||
+                                 item.kind == ImportKind::TextList || item.kind == ImportKind::Copy;
+        const QString relative = QString::fromLatin1(item.relativePath);
+        if (placedWhole && !source.find(relative).isEmpty() && !placement.isUntouched(relative))
+            files << relative;
+    }
+    return files;
+}
+
 bool needsPassword(const QString& source) {
     const WindowsFolder folder(source);
     for (const ImportItem& item : importPlan())

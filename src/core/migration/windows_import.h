@@ -30,6 +30,10 @@ struct WindowsImportOptions {
 // without a copy kept (see ExistingFiles).
 ImportReport importWindowsFolder(const WindowsImportOptions& options);
 
+// Files of ours that hold records of their own and that the Windows folder has a version of:
+// `existing` decides what becomes of them (relative paths as the catalogue names them).
+QStringList filesWithOwnRecords(const WindowsImportOptions& options);
+
 // Whether the folder holds files that need a password to be brought in (the plain password or
 // card table), so a caller asks for one only then.
 bool needsPassword(const QString& source);
