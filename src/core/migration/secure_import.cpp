@@ -100,26 +100,31 @@ void importSecureTable(ImportKind kind, const QString& sourcePath, const QString
         report.notes << QStringLiteral("%1 is empty; nothing to bring in").arg(relative);
         return;
     }
-    storage::RecordTable plain;
-    plain.setMultiLine(true);
-    if (IoResult parsed = storage::readGridBytes(plain, bytes, sourcePath); !parsed) {
-        QString aside;
-        const IoResult kept = placement.keepAside(relative, sourcePath, &aside);
-        report.keptAside << QStringLiteral("%1: %2 (copy: %3)")
-                                .arg(relative, parsed.message, kept ? aside : kept.message);
-        return;
-    }
-    if (password.isEmpty()) {
-        report.notBroughtIn
-            << QStringLiteral("%1: no password was given to seal it with").arg(relative);
-        return;
-    }
+    // Read as the module reads its own file, so a second import finds the same rows.
+    const auto bringIn =
+        [&](storage::RecordTable& table, SecureTableStore& store) {
+            storage::RecordTable plain;
+            plain.setMultiLine(table.isMultiLine());
+            if (IoResult parsed = storage::readGridBytes(plain, bytes, sourcePath); !parsed) {
+                QString aside;
+                const IoResult kept = placement.keepAside(relative, sourcePath, &aside);
+                report.keptAside << QStringLiteral("%1: %2 (copy: %3)")
+                                        .arg(relative, parsed.message, kept ? aside : kept.message);
+                return;
+            }
+            if (password.isEmpty()) {
+                report.notBroughtIn
+                    << QStringLiteral("%1: no password was given to seal it with").arg(relative);
+                return;
+            }
+            sealInto(table, store, plain, relative, password, report);
+        };
     if (kind == ImportKind::Passwords) {
         records::PasswordVault vault(placement.target(), limits);
-        sealInto(vault.table(), vault.store(), plain, relative, password, report);
+        bringIn(vault.table(), vault.store());
     } else {
         records::CreditCardBook book(placement.target(), limits);
-        sealInto(book.table(), book.store(), plain, relative, password, report);
+        bringIn(book.table(), book.store());
     }
 }
 
