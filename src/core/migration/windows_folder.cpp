@@ -49,10 +49,18 @@ QString WindowsFolder::relativeOfWindowsPath(QStringView text) const {
     // The longest tail of the path that names a file of the copy.
     for (int first = 1; first < parts.size(); ++first) {
         const auto it = m_byKey.constFind(key(parts.mid(first).join(QLatin1Char('/'))));
-        if (it != m_byKey.constEnd())
+        if (it != m_byKey.constEnd()) {
+            m_referenced.insert(*it);
             return *it;
+        }
     }
     return {};
+}
+
+QStringList WindowsFolder::referencedFiles() const {
+    QStringList files(m_referenced.cbegin(), m_referenced.cend());
+    files.sort();
+    return files;
 }
 
 } // namespace norvane::migration

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,9 @@ public:
     // The relative path (with "/") of the file a Windows path in a record names, when the copy
     // holds it: "C:\Program Files (x86)\Norvane Organizer\photo\image\a.jpg" -> "photo/image/a.jpg"
     // whatever folder the program was installed in. Empty for anything else.
+    // Every file found this way is remembered, so the files records point at come along.
     QString relativeOfWindowsPath(QStringView text) const;
+    QStringList referencedFiles() const;
 
     static QString key(QStringView relative);
 
@@ -33,6 +36,7 @@ private:
     bool m_exists = false;
     QStringList m_files;
     QHash<QString, QString> m_byKey; // key -> relative path as found
+    mutable QSet<QString> m_referenced;
 };
 
 } // namespace norvane::migration

@@ -36,6 +36,15 @@ QStringList otherFiles(const WindowsFolder& source, const QSet<QString>& planned
     return files;
 }
 
+// The import writes into the target only; a target inside the source would change the source.
+bool overlaps(const QString& source, const QString& target) {
+    const QString from = QFileInfo(source).canonicalFilePath();
+    QString to = QFileInfo(target).canonicalFilePath();
+    if (to.isEmpty())
+        to = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+    return to == from || to.startsWith(from + QLatin1Char('/'));
+}
+
 class Run {
 public:
     explicit Run(const WindowsImportOptions& options)
@@ -45,6 +54,12 @@ public:
     ImportReport go() {
         if (!m_source.exists()) {
             m_report.fatal = QStringLiteral("The folder %1 does not exist.").arg(m_options.source);
+            return m_report;
+        }
+        if (overlaps(m_options.source, m_options.target.root())) {
+            m_report.fatal = QStringLiteral("The folder %1 is the data folder or holds it; choose "
+                                            "the folder copied from Windows.")
+                                 .arg(m_options.source);
             return m_report;
         }
         if (!QDir().mkpath(m_options.target.root())) {
@@ -63,6 +78,16 @@ public:
             importItem(item);
         }
         for (const QString& file : others) {
+            if (!step(file))
+                return m_report;
+            copyOther(file);
+        }
+        // Files that records name outside the module folders (recordings beside the program).
+        for (const QString& file : m_source.referencedFiles()) {
+            if (others.contains(file) || planned.contains(WindowsFolder::key(file)) ||
+                file.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+                continue;
+            ++m_total;
             if (!step(file))
                 return m_report;
             copyOther(file);

@@ -191,6 +191,31 @@ TEST_F(WindowsImport, WithoutAPasswordThePlainFilesAreLeftOut) {
     EXPECT_TRUE(report.text().contains(QStringLiteral("no password was given")));
 }
 
+TEST_F(WindowsImport, RecordingsTheRecordsNameComeAlong) {
+    // The Windows program kept recordings beside its program file, outside the module folders.
+    m_source.put("Voice/Voice_Recorder.dat",
+                 "C:\\Program Files (x86)\\Norvane Organizer\\Memo 1.wav\r\n");
+    m_source.put("Memo 1.wav", "RIFF....WAVE");
+    m_source.put("organizer.exe", "MZ");
+    run();
+    QStringList list;
+    ASSERT_TRUE(storage::ReadTextList(list, ours("Voice/Voice_Recorder.dat")));
+    EXPECT_EQ(list, QStringList({ours("Memo 1.wav")}));
+    EXPECT_EQ(test::fileBytes(ours("Memo 1.wav")), "RIFF....WAVE");
+    EXPECT_FALSE(QFile::exists(ours("organizer.exe")));
+}
+
+TEST(WindowsImportFolder, ADataFolderInsideTheWindowsFolderIsRefused) {
+    test::WindowsFolderFixture source;
+    migration::WindowsImportOptions options;
+    options.source = source.root();
+    options.target = DataFolder(source.path("data"));
+    const auto before = source.hashes();
+    EXPECT_FALSE(migration::importWindowsFolder(options).fatal.isEmpty());
+    EXPECT_EQ(source.hashes(), before);
+    EXPECT_FALSE(QFile::exists(source.path("data")));
+}
+
 TEST(WindowsImportFolder, MissingFolderIsReportedAndNothingIsMade) {
     QTemporaryDir target;
     migration::WindowsImportOptions options;
