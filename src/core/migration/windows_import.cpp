@@ -52,16 +52,9 @@ public:
           m_placement(options.target, options.startingContent, options.existing) {}
 
     ImportReport go() {
-        if (!m_source.exists()) {
-            m_report.fatal = QStringLiteral("The folder %1 does not exist.").arg(m_options.source);
+        m_report.fatal = foldersProblem(m_options.source, m_options.target.root());
+        if (!m_report.fatal.isEmpty())
             return m_report;
-        }
-        if (overlaps(m_options.source, m_options.target.root())) {
-            m_report.fatal = QStringLiteral("The folder %1 is the data folder or holds it; choose "
-                                            "the folder copied from Windows.")
-                                 .arg(m_options.source);
-            return m_report;
-        }
         if (!QDir().mkpath(m_options.target.root())) {
             m_report.fatal =
                 QStringLiteral("The data folder %1 cannot be made.").arg(m_options.target.root());
@@ -165,6 +158,16 @@ private:
 };
 
 } // namespace
+
+QString foldersProblem(const QString& source, const QString& target) {
+    if (!QFileInfo(source).isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(source);
+    if (overlaps(source, target))
+        return QStringLiteral("The folder %1 is the data folder or holds it; choose the folder "
+                              "copied from Windows.")
+            .arg(source);
+    return {};
+}
 
 ImportReport importWindowsFolder(const WindowsImportOptions& options) {
     return Run(options).go();

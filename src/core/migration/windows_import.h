@@ -30,6 +30,10 @@ struct WindowsImportOptions {
 // without a copy kept (see ExistingFiles).
 ImportReport importWindowsFolder(const WindowsImportOptions& options);
 
+// Why the import cannot run from `source` into the data folder at `target` (a missing folder, or
+// one the data folder lies in, which writing would change); empty when it can.
+QString foldersProblem(const QString& source, const QString& target);
+
 // Files of ours that hold records of their own and that the Windows folder has a version of:
 // `existing` decides what becomes of them (relative paths as the catalogue names them).
 QStringList filesWithOwnRecords(const WindowsImportOptions& options);

@@ -55,7 +55,7 @@ QString copyAndImport(migration::WindowsImportOptions options, const QString& fr
     };
     options.cancel = &cancel;
     *report = migration::importWindowsFolder(options);
-    if (report->cancelled)
+    if (report->cancelled || !report->fatal.isEmpty())
         QDir(options.target.root()).removeRecursively();
     return report->fatal;
 }
@@ -104,6 +104,14 @@ void WindowsImportCommand::run() {
     const QString source = askExistingDirectory(window, title(), QDir::homePath());
     if (source.isEmpty())
         return;
+    // The copy of the data folder is made beside it: it must not land in the Windows folder.
+    if (const QString problem = migration::foldersProblem(source, m_shell.dataFolder().root() +
+                                                                      QStringLiteral("-imported"));
+        !problem.isEmpty()) {
+        showError(window, problem);
+        Q_EMIT finished(false, problem);
+        return;
+    }
     QString password;
     if (migration::needsPassword(source)) {
         const std::optional<QString> chosen = m_prompt(window);

@@ -63,6 +63,17 @@ private Q_SLOTS:
                     .isEmpty());
     }
 
+    void aFolderHoldingTheDataFolderIsRefused() {
+        const QString parent = QFileInfo(m_dir->path()).absolutePath();
+        gui::setDirectoryHookForTests([parent](auto&&...) { return parent; });
+        QSignalSpy finished(m_command, &gui::WindowsImportCommand::finished);
+        m_command->run();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!finished.first().at(0).toBool());
+        QVERIFY(messages().last().contains("holds it"));
+        QVERIFY(backup::chosenDataFolder(*storage::openProgramSettings()).isEmpty());
+    }
+
 private:
     test::WindowsFolderFixture m_source;
     gui::WindowsImportCommand* m_command = nullptr;
