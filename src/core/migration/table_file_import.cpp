@@ -139,8 +139,10 @@ ConvertedFile convertWindowsFile(ImportKind kind, const QByteArray& bytes, const
 }
 
 void importTableFile(const ImportItem& item, const QString& sourcePath, const WindowsFolder& source,
-                     FilePlacement& placement, ModuleReport& report) {
-    const QString relative = slashed(shown(item));
+                     FilePlacement& placement, ModuleReport& report,
+                     const QString& targetRelative) {
+    const QString original = slashed(shown(item));
+    const QString relative = targetRelative.isEmpty() ? original : slashed(targetRelative);
     QByteArray bytes;
     if (IoResult read = storage::readFileBytes(sourcePath, bytes); !read) {
         report.notBroughtIn << QStringLiteral("%1: %2").arg(shown(item), read.message);
@@ -154,7 +156,7 @@ void importTableFile(const ImportItem& item, const QString& sourcePath, const Wi
         convertWindowsFile(item.kind, bytes, sourcePath, source, placement.target());
     if (!converted.ok) {
         QString aside;
-        const IoResult kept = placement.keepAside(relative, sourcePath, &aside);
+        const IoResult kept = placement.keepAside(original, sourcePath, &aside);
         report.keptAside
             << (kept
                     ? QStringLiteral("%1: %2 (copy: %3)").arg(shown(item), converted.problem, aside)
@@ -194,7 +196,7 @@ void importTableFile(const ImportItem& item, const QString& sourcePath, const Wi
                             .arg(shown(item))
                             .arg(converted.pathsRewritten);
     if (item.kind != ImportKind::Copy)
-        if (IoResult kept = placement.keepOriginal(relative, sourcePath); !kept)
+        if (IoResult kept = placement.keepOriginal(original, sourcePath); !kept)
             report.notes << kept.message;
 }
 

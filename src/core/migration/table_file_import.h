@@ -35,8 +35,10 @@ int rewriteWindowsPaths(storage::RecordTable& table, const WindowsFolder& source
 
 // Brings one file in: converted, placed (merged for to-do lists), the original kept under
 // "Imported/original"; an unreadable file is copied aside. The outcome goes into `report`.
+// `targetRelative` names our file when it differs from the Windows one.
 void importTableFile(const ImportItem& item, const QString& sourcePath, const WindowsFolder& source,
-                     FilePlacement& placement, ModuleReport& report);
+                     FilePlacement& placement, ModuleReport& report,
+                     const QString& targetRelative = {});
 
 } // namespace migration
 } // namespace norvane

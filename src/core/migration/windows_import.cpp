@@ -1,12 +1,14 @@
 #include "migration/windows_import.h"
 
 #include "calendar/planner/planner_store.h"
+#include "calendar/todo/todo_lists.h"
 #include "migration/card_merge.h"
 #include "migration/import_plan.h"
 #include "migration/planner_import.h"
 #include "migration/secure_import.h"
 #include "migration/table_file_import.h"
 #include "migration/windows_folder.h"
+#include "storage/data_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -129,6 +131,9 @@ private:
             importSecureTable(item.kind, path, relative, m_options.password, m_options.limits,
                               m_placement, module);
             break;
+        case ImportKind::Todo:
+            importTodo(item, path, module);
+            break;
         case ImportKind::PlainPassword:
             module.notes << QStringLiteral("%1 (the Windows program's plain password) is not "
                                            "carried over")
@@ -137,6 +142,23 @@ private:
         default:
             importTableFile(item, path, m_source, m_placement, module);
         }
+    }
+
+    // The Windows program read its "Appointments" list from "ToDoList.dat" and wrote it to
+    // "ToDoList\ToDoList1a.dat", the file our list reads: the newer of the two is brought there.
+    void importTodo(const ImportItem& item, const QString& path, ModuleReport& module) {
+        const QString written =
+            QString::fromLatin1(storage::dataFilePath(storage::DataFile::AppointmentsList));
+        if (QLatin1String(item.relativePath) != QLatin1String(calendar::LegacyAppointmentsFile)) {
+            importTableFile(item, path, m_source, m_placement, module);
+            return;
+        }
+        if (!m_source.find(written).isEmpty()) {
+            module.notes << QStringLiteral("%1: the newer %2 is brought in instead")
+                                .arg(QLatin1String(item.relativePath), written);
+            return;
+        }
+        importTableFile(item, path, m_source, m_placement, module, written);
     }
 
     void copyOther(const QString& file) {

@@ -191,6 +191,23 @@ TEST_F(WindowsImport, WithoutAPasswordThePlainFilesAreLeftOut) {
     EXPECT_TRUE(report.text().contains(QStringLiteral("no password was given")));
 }
 
+TEST_F(WindowsImport, TheOldAppointmentsListJoinsTheListOurPageReads) {
+    calendar::TodoItem mine;
+    mine.subject = QStringLiteral("mine");
+    ASSERT_TRUE(calendar::WriteTodoFile({mine}, ours("ToDoList/ToDoList1a.dat")));
+    m_source.put("ToDoList.dat", windowsTodoFile());
+    run();
+    calendar::TodoItems items;
+    ASSERT_TRUE(calendar::ReadTodoFile(items, ours("ToDoList/ToDoList1a.dat")));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].subject, QStringLiteral("mine"));
+    EXPECT_EQ(items[1].subject, QStringLiteral("Caf\u00e9\u20ac"));
+    EXPECT_FALSE(QFile::exists(ours("ToDoList.dat")));
+    // A Windows folder that has the newer file too brings only that one.
+    m_source.put("ToDoList/ToDoList1a.dat", calendar::encodeTodoItems({}));
+    EXPECT_TRUE(run().text().contains(QStringLiteral("the newer ToDoList\\ToDoList1a.dat")));
+}
+
 TEST_F(WindowsImport, RecordingsTheRecordsNameComeAlong) {
     // The Windows program kept recordings beside its program file, outside the module folders.
     m_source.put("Voice/Voice_Recorder.dat",
