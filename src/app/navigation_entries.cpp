@@ -113,6 +113,7 @@ QVector<NavEntry> windowMenuEntries() {
         item("Quick Notes", hook(a::QuickNotes, "", QPoint(450, 200))),
         item("Back up data folder…", hook(a::BackUpDataFolder)),
         item("Restore…", hook(a::RestoreDataFolder)),
+        item("Import from Windows data folder…", hook(a::ImportWindowsFolder)),
         item("Automatic Backups…", hook(a::BackupSettings)),
         item("Notifications and Tray…", hook(a::AlertSettings)),
         item("Close Application", hook(a::CloseApplication)),

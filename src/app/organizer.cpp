@@ -10,6 +10,7 @@
 #include "gui/shell/basic_shell_context.h"
 #include "gui/shell/form_styles.h"
 #include "gui/tools/backup/backup_commands.h"
+#include "gui/tools/backup/windows_import_command.h"
 #include "gui/widgets/message_boxes.h"
 #include "storage/file_backups.h"
 #include "storage/text_list.h"
@@ -51,6 +52,7 @@ QStringList Organizer::start() {
     m_window = std::make_unique<MainWindow>(*m_shell);
     m_window->setCloseHandler([this] { return shutDown(); });
     new gui::BackupCommands(*m_shell, m_window.get());
+    new gui::WindowsImportCommand(*m_shell, m_window.get());
     connect(m_shell.get(), &gui::ShellContext::formStyleChanged, this, &Organizer::applyFormStyle);
     connect(m_window->themePanel(), &ThemePanel::styleChosen, m_shell.get(),
             &gui::BasicShellContext::setFormStyle);

@@ -17,6 +17,7 @@ int runTodoCommand(const CommandInput& input);
 int runBurnCommand(const CommandInput& input);
 int runGroupwareCommand(const CommandInput& input);
 int runBackupCommand(const CommandInput& input);
+int runImportWindowsCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -40,6 +41,8 @@ const QVector<CommandGroup>& commandGroups() {
          runDataFolderCommand},
         {"backup", "back up the data folder into one checked archive, verify or restore one",
          runBackupCommand},
+        {"import-windows", "bring the records of a Windows program's data folder in",
+         runImportWindowsCommand},
     };
     return groups;
 }

@@ -57,6 +57,7 @@ inline constexpr char CloseApplication[] = "Shell/closeApplication";
 // the shell).
 inline constexpr char BackUpDataFolder[] = "Shell/backUpDataFolder";
 inline constexpr char RestoreDataFolder[] = "Shell/restoreDataFolder";
+inline constexpr char ImportWindowsFolder[] = "Shell/importWindowsFolder";
 inline constexpr char BackupSettings[] = "Shell/backupSettings";
 // Opens the search over every module with the text typed so far (QString; registered by the
 // shell).

@@ -36,6 +36,8 @@ IoResult readMdbTable(const QString& path, const QString& table, TableRows& out)
     std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(fileName.constData(), MDB_NOFLAGS));
     if (!mdb)
         return failure(path, QStringLiteral("it is not a Jet database"));
+    // One date form whatever the locale: the planner import reads it back.
+    mdb_set_date_fmt(mdb.get(), "%Y-%m-%d %H:%M:%S");
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
         return failure(path, QStringLiteral("its catalogue cannot be read"));
     QByteArray name = table.toUtf8();
