@@ -141,7 +141,9 @@ private:
     // "Jane Doe.jpg" in the picture folder; the same picture imported again is not stored twice.
     QString picturePath(const Incoming& in) const {
         QString base = contactName(in.contact.values);
-        base.replace(QRegularExpression(QStringLiteral("[^\\w .-]")), QStringLiteral("_"));
+        base.replace(QRegularExpression(QStringLiteral("[^\\w .-]"),
+                                        QRegularExpression::UseUnicodePropertiesOption),
+                     QStringLiteral("_"));
         base = base.trimmed();
         if (base.isEmpty() || base.startsWith(QLatin1Char('.')))
             base = QStringLiteral("contact");
