@@ -46,16 +46,20 @@ bool isInlineData(const VCardProperty& p) {
            p.value().startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
 }
 
-// "tel:+1-418-656-9254;ext=102" as a person writes it.
-QString phoneNumber(const QString& value) {
-    QString number = value.trimmed();
+// A number given as an address ("tel:+1-418-656-9254;ext=102") as a person writes it.
+QString phoneNumber(const VCardProperty& p) {
+    QString number = p.value().trimmed();
+    const bool uri =
+        p.parameter(QStringLiteral("VALUE")).contains(QStringLiteral("uri"), Qt::CaseInsensitive);
+    if (!uri)
+        return number;
     if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
         number = number.mid(4);
     return number.replace(QLatin1String(";ext="), QLatin1String(" ext. "), Qt::CaseInsensitive);
 }
 
-// A comma list inside one N component ("Philip,Paul").
-QString nameList(const QString& component, const QString& separator) {
+// The items of a CATEGORIES list without blanks around them.
+QString itemList(const QString& component, const QString& separator) {
     QStringList parts;
     for (const QString& part : component.split(QLatin1Char(',')))
         if (!part.trimmed().isEmpty())
@@ -199,7 +203,7 @@ private:
             m_notes << lines(p.value()).trimmed();
             return;
         case Kind::List: {
-            const QString list = nameList(p.value(), QStringLiteral(","));
+            const QString list = itemList(p.value(), QStringLiteral(","));
             m_row[field.column] = m_row[field.column].isEmpty()
                                       ? list
                                       : m_row[field.column] + QLatin1Char(',') + list;
@@ -220,20 +224,18 @@ private:
         }
     }
 
+    // A comma inside a component may be a list ("Philip,Paul") or an escaped comma of a name;
+    // both are kept as they are, so our own cards come back unchanged.
     void names(const VCardProperty& p) {
-        const QStringList& c = p.components;
-        const QString values[] = {
-            nameList(c.value(0), QStringLiteral(" ")), nameList(c.value(1), QStringLiteral(" ")),
-            nameList(c.value(2), QStringLiteral(" ")), nameList(c.value(3), QStringLiteral(", ")),
-            nameList(c.value(4), QStringLiteral(", "))};
+        m_sawName = true;
         const int columns[] = {LastName, FirstName, MiddleName, Title, Suffix};
-        bool any = false;
-        for (const QString& v : values)
-            any = any || !v.isEmpty();
-        if (!any)
+        QStringList values;
+        for (int i = 0; i < 5; ++i)
+            values << oneLine(p.components.value(i));
+        if (values.join(QString()).isEmpty())
             return;
         if (m_hasName) {
-            keep(p, QStringList(std::begin(values), std::end(values)).join(QLatin1Char(' ')));
+            keep(p, values.join(QLatin1Char(' ')).simplified());
             return;
         }
         m_hasName = true;
@@ -241,11 +243,11 @@ private:
             m_row[columns[i]] = values[i];
     }
 
-    // Only when the card gives no name in parts: "Frank Dawson" is first name and last name. A
-    // card of a company or of an address alone keeps its name where it already is.
+    // Only when the card has no N at all: "Frank Dawson" is first name and last name. A card of
+    // a company or of an address alone keeps its name where it already is.
     void nameFromFormattedName() {
         const QString fn = m_formattedName;
-        if (m_hasName || fn.isEmpty())
+        if (m_sawName || fn.isEmpty())
             return;
         for (int c : std::initializer_list<int>{Company, EmailAddress, 61, 64, BusinessPhone,
                                                 MobilePhone, 38, 43})
@@ -309,7 +311,7 @@ private:
     }
 
     void phone(const VCardProperty& p) {
-        const QString number = oneLine(phoneNumber(p.value()));
+        const QString number = oneLine(phoneNumber(p));
         if (number.isEmpty())
             return;
         for (int column : f::phoneOrder(upperTypes(p), isPreferred(p)))
@@ -359,6 +361,7 @@ private:
     QStringList m_extra;
     QString m_formattedName;
     bool m_hasName = false;
+    bool m_sawName = false;
     VCardContact m_out;
 };
 

@@ -169,8 +169,10 @@ private:
     }
 
     void texts() {
-        addText("URL", WebPage, true);
-        addText("FBURL", 72, true);
+        // An address is written as it stands; one with a backslash (no real address has one)
+        // is escaped so it comes back whole.
+        addText("URL", WebPage, !cell(WebPage).contains(QLatin1Char('\\')));
+        addText("FBURL", 72, !cell(72).contains(QLatin1Char('\\')));
         addText("NOTE", Notes);
         addText("X-ASSISTANT", 51);
         addText("X-MANAGER", 76);

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "Simon",
                  C{{contacts::LastName, "Perreault"},
-                   {contacts::Suffix, "ing. jr, M.Sc."},
+                   {contacts::Suffix, "ing. jr,M.Sc."},
                    {53, "--02-03"},
                    {50, "2009-08-08"},
                    {67, "Male"},
