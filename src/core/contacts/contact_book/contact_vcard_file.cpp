@@ -24,6 +24,12 @@ QString counted(qsizetype n, const char* one, const char* many) {
                   : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
 }
 
+// " and 2 pictures", or nothing when there is none.
+QString withPictures(int pictures, const char* joiner) {
+    return pictures > 0 ? QLatin1String(joiner) + counted(pictures, "picture", "pictures")
+                        : QString();
+}
+
 QString contactName(const QStringList& values) {
     // values are columns 1..93
     QStringList parts;
@@ -204,8 +210,9 @@ private:
         for (const Incoming& in : std::as_const(m_incoming))
             rows << in.contact.values;
         const QString confirmation =
-            QStringLiteral("Confirmation, You have imported %1 from the vCard file")
-                .arg(counted(rows.size(), "contact", "contacts"));
+            QStringLiteral("Confirmation, You have imported %1%2 from the vCard file")
+                .arg(counted(rows.size(), "contact", "contacts"),
+                     withPictures(m_result.pictures, " and "));
         const storage::RecordOutcome out = m_book.addContacts(rows, confirmation);
         if (!out.ok()) {
             for (const QString& path : std::as_const(m_created))
@@ -285,8 +292,9 @@ VCardTransfer ContactVCardFile::exportFile(const ContactBook& book, const QStrin
         result.contacts = 0;
         return result;
     }
-    result.confirmation = QStringLiteral("Confirmation, You have saved %1 as vCard %2")
-                              .arg(counted(result.contacts, "contact", "contacts"), version);
+    result.confirmation = QStringLiteral("Confirmation, You have saved %1%2 as vCard %3")
+                              .arg(counted(result.contacts, "contact", "contacts"),
+                                   withPictures(result.pictures, " with "), version);
     return result;
 }
 

@@ -334,7 +334,8 @@ TEST_P(ContactVCardRoundTrip, EveryColumnComesBack) {
     EXPECT_EQ(written.contacts, 3);
     EXPECT_EQ(written.pictures, 1);
     EXPECT_EQ(written.confirmation,
-              QStringLiteral("Confirmation, You have saved 3 contacts as vCard ") + version);
+              QStringLiteral("Confirmation, You have saved 3 contacts with 1 picture as vCard ") +
+                  version);
     const QByteArray bytes = test::fileBytes(all);
     EXPECT_EQ(bytes.count("BEGIN:VCARD\r\nVERSION:" + version.toLatin1() + "\r\n"), 3);
     for (const QByteArray& line : bytes.split('\n'))
