@@ -4,6 +4,7 @@
 #include "contacts/contact_book/contact_vcard_file.h"
 #include "storage/data_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -24,12 +25,16 @@ bool openBook(const storage::DataFolder& folder, std::unique_ptr<contacts::Conta
     const QString file = folder.path(storage::relativePath(storage::DataFile::Contacts));
     book = std::make_unique<contacts::ContactBook>(file);
     if (!QFileInfo::exists(file))
-        return true;
+        return QDir().mkpath(QFileInfo(file).absolutePath());
     if (const storage::IoResult loaded = book->loadFile(file); !loaded) {
         printError(loaded.message);
         return false;
     }
     return true;
+}
+
+QByteArray counted(int n, const char* what) {
+    return QByteArray::number(n) + ' ' + what + (n == 1 ? "" : "s");
 }
 
 int finish(const contacts::VCardTransfer& result) {
@@ -49,8 +54,8 @@ int exportContacts(const CommandInput& input, const QString& path, const QString
     const contacts::VCardTransfer result =
         contacts::ContactVCardFile::exportFile(*book, path, {}, version);
     if (result.ok())
-        std::printf("exported %d contacts (%d pictures) to %s\n", result.contacts, result.pictures,
-                    qPrintable(path));
+        std::printf("exported %s (%s) to %s\n", counted(result.contacts, "contact").constData(),
+                    counted(result.pictures, "picture").constData(), qPrintable(path));
     return finish(result);
 }
 
@@ -61,8 +66,10 @@ int importContacts(const CommandInput& input, const QString& path) {
     const contacts::VCardTransfer result = contacts::ContactVCardFile::importFile(
         *book, path, contacts::ContactVCardFile::pictureFolder(*book));
     if (result.ok())
-        std::printf("imported %d contacts (%d pictures), %d cards left out\n", result.contacts,
-                    result.pictures, result.skipped);
+        std::printf("imported %s (%s), %s left out\n",
+                    counted(result.contacts, "contact").constData(),
+                    counted(result.pictures, "picture").constData(),
+                    counted(result.skipped, "card").constData());
     return finish(result);
 }
 
