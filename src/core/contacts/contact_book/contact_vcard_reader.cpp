@@ -23,12 +23,15 @@ QString lines(QString text) {
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-// TYPE values in upper case, without the ones that only say how to read the value.
+// TYPE values in upper case, without the bare 2.1 words that only say how to read the value.
 QStringList upperTypes(const VCardProperty& p) {
+    static const QStringList encodings = {QStringLiteral("QUOTED-PRINTABLE"),
+                                          QStringLiteral("BASE64"), QStringLiteral("8BIT"),
+                                          QStringLiteral("7BIT")};
     QStringList out;
     for (const QString& t : p.parameter(QStringLiteral("TYPE"))) {
         const QString upper = t.trimmed().toUpper();
-        if (!upper.isEmpty() && !out.contains(upper))
+        if (!upper.isEmpty() && !out.contains(upper) && !encodings.contains(upper))
             out << upper;
     }
     return out;

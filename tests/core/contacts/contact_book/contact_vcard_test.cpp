@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {53, "1965-03-21"},
                    {contacts::WebPage, "http://www.example.de/"}},
                  {"Erste Zeile", "Zweite Zeile mit = Zeichen", "dritte",
-                  "TEL (WORK,VOICE): +49 40 1236", "X-UNKNOWN-THING: value"},
+                  "TEL (WORK,VOICE): +49 40 1236", "X-UNKNOWN-THING: value", "X-BARE: a=bc"},
                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
