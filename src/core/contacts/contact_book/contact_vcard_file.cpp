@@ -19,6 +19,8 @@ using interchange::VCard;
 
 namespace {
 
+constexpr qint64 kLargestPicture = 32 * 1024 * 1024;
+
 QString counted(qsizetype n, const char* one, const char* many) {
     return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
                   : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
@@ -78,17 +80,15 @@ public:
 private:
     void skip(int line, const QString& reason) {
         ++m_result.skipped;
-        m_problems.append(
-            {line, QStringLiteral("The card at line %1 was left out: %2.").arg(line).arg(reason)});
+        m_problems.append({line, QStringLiteral("The card at line %1 was left out: %2.")
+                                     .arg(QString::number(line), reason)});
     }
 
     void note(int line, const QString& name, const QString& what) {
+        const QString who = name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name);
         m_problems.append(
             {line,
-             QStringLiteral("The card at line %1%2: %3.")
-                 .arg(line)
-                 .arg(name.isEmpty() ? QString() : QStringLiteral(" (") + name + QLatin1Char(')'))
-                 .arg(what)});
+             QStringLiteral("The card at line %1%2: %3.").arg(QString::number(line), who, what)});
     }
 
     void take(const VCard& card) {
@@ -129,7 +129,11 @@ private:
             }
             const QString file =
                 url.isLocalFile() ? url.toLocalFile() : QDir(m_baseFolder).filePath(picture.uri);
-            if (!storage::readFileBytes(file, bytes)) {
+            // Only a plain file of a picture's size: an address such as file:///dev/zero must
+            // not make the import read without end.
+            const QFileInfo info(file);
+            if (!info.isFile() || info.size() > kLargestPicture ||
+                !storage::readFileBytes(file, bytes)) {
                 keepAddress();
                 return note(in.line, name,
                             QStringLiteral("its picture file %1 could not be read; the address is "

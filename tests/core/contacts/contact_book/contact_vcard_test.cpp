@@ -259,11 +259,13 @@ TEST_F(ContactVCardTest, PictureByFileAddressIsCopiedAndWebAddressIsNotFetched) 
         "PHOTO:https://example.org/wim.jpg\r\nEND:VCARD\r\n"
         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Gone;Gil;;;\r\nPHOTO;VALUE=uri:file:///nowhere/x.png\r\n"
         "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nN:Bad;Ben;;;\r\n"
-        "PHOTO;ENCODING=b;TYPE=JPEG:not*base64!\r\nEND:VCARD\r\n";
+        "PHOTO;ENCODING=b;TYPE=JPEG:not*base64!\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Zero;Zed;;;\r\nPHOTO;VALUE=uri:file:///dev/zero\r\n"
+        "END:VCARD\r\n";
     ASSERT_TRUE(test::writeFile(path, cards));
     const VCardTransfer result = import(path);
     ASSERT_TRUE(result.ok()) << result.report().toStdString();
-    EXPECT_EQ(result.contacts, 4);
+    EXPECT_EQ(result.contacts, 5);
     EXPECT_EQ(result.pictures, 1);
     const QString stored = book->table().cell(contacts::ContactImage, rowOf("Lia"));
     EXPECT_EQ(stored, QDir::toNativeSeparators(pictures() + "/Lia Local.png"));
@@ -272,12 +274,13 @@ TEST_F(ContactVCardTest, PictureByFileAddressIsCopiedAndWebAddressIsNotFetched) 
               "PHOTO: https://example.org/wim.jpg");
     EXPECT_TRUE(
         book->table().cell(contacts::Notes, rowOf("Gil")).contains("file:///nowhere/x.png"));
-    for (int r : {rowOf("Wim"), rowOf("Gil"), rowOf("Ben")})
+    for (int r : {rowOf("Wim"), rowOf("Gil"), rowOf("Ben"), rowOf("Zed")})
         EXPECT_EQ(book->table().cell(contacts::ContactImage, r), QString());
     const QString report = result.report();
     EXPECT_TRUE(report.contains("its picture at https://example.org/wim.jpg was not fetched"));
     EXPECT_TRUE(report.contains("(Gil Gone): its picture file /nowhere/x.png could not be read"));
     EXPECT_TRUE(report.contains("(Ben Bad): its picture was left out"));
+    EXPECT_TRUE(report.contains("(Zed Zero): its picture file /dev/zero could not be read"));
 
     // The same file again stores no second copy of the same picture.
     ASSERT_TRUE(import(path).ok());
