@@ -18,6 +18,7 @@ int runBurnCommand(const CommandInput& input);
 int runGroupwareCommand(const CommandInput& input);
 int runBackupCommand(const CommandInput& input);
 int runImportWindowsCommand(const CommandInput& input);
+int runContactsCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -37,6 +38,8 @@ const QVector<CommandGroup>& commandGroups() {
         {"rename", "list a folder or rename its entries by find and replace", runRenameCommand},
         {"thumbs", "make JPEG thumbnails of JPEG pictures", runThumbsCommand},
         {"vcard", "read a vCard file as JSON or write one from JSON", runVCardCommand},
+        {"contacts", "export the contact book as a vCard file, import a vCard file into it",
+         runContactsCommand},
         {"datafolder", "show or fill the data folder with the starting content",
          runDataFolderCommand},
         {"backup", "back up the data folder into one checked archive, verify or restore one",

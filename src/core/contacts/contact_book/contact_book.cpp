@@ -127,6 +127,35 @@ RecordOutcome ContactBook::addContact(const QStringList& values) {
     return saveWith(QStringLiteral("Confirmation, You have Added your Contact info"), row);
 }
 
+RecordOutcome ContactBook::addContacts(const QVector<QStringList>& contacts,
+                                       const QString& confirmation) {
+    m_table.NarrowRows(QString(), -1);
+    QVector<QStringList> before(m_table.rowCount());
+    for (int r = 0; r < m_table.rowCount(); ++r)
+        before[r] = m_table.rowCells(r);
+    bool sorted = sortedOnFirstName();
+    m_table.beginBulkChange();
+    int row = -1;
+    for (const QStringList& values : contacts) {
+        row = storage::appendSorted(m_table, values, FirstName, sorted);
+        sorted = true;
+    }
+    applyIdLayout();
+    renumber();
+    m_table.endBulkChange();
+    m_knownSorted = true;
+    const IoResult saved = saveFile(contactsFile());
+    if (saved)
+        return RecordOutcome::confirmed(confirmation, row);
+    // Nothing of a batch that did not reach the file stays behind in the table either.
+    m_table.beginBulkChange();
+    m_table.setRowCount(before.size());
+    for (int r = 0; r < before.size(); ++r)
+        m_table.setRowCells(r, before[r]);
+    m_table.endBulkChange();
+    return RecordOutcome::failed(saved.message);
+}
+
 RecordOutcome ContactBook::editContact(int row, const QStringList& values) {
     // The caption row is not a contact: the grid's first data row is current until a click.
     if (row < 1)

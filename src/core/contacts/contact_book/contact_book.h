@@ -45,6 +45,10 @@ public:
     // The 93 values are columns 1 to 93 in order.
     storage::RecordOutcome addContact(const QStringList& values);
     storage::RecordOutcome editContact(int row, const QStringList& values);
+    // Adds many contacts as one change: each goes where an add puts it, the table is numbered
+    // and saved once. When the save fails the table is as it was before and the outcome says why.
+    storage::RecordOutcome addContacts(const QVector<QStringList>& contacts,
+                                       const QString& confirmation);
     storage::RecordOutcome deleteContact(int row);                // the top menu's form
     storage::RecordOutcome deleteRows(int topRow, int bottomRow); // the side panel's block form
     void clearAllRows(); // "Clear All": data cells only, unsaved

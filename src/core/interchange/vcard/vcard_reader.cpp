@@ -12,25 +12,32 @@ bool isQuotedPrintableLine(const QByteArray& line) {
     return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
 }
 
+struct SourceLine {
+    int number; // 1-based, of the line's first physical line
+    QByteArray text;
+};
+
 // Joins folded lines (a line starting with a blank continues the one before) and the soft line
 // breaks of 2.1 quoted-printable values (a line ending in "=").
-QByteArrayList unfoldedLines(const QByteArray& bytes) {
-    QByteArrayList lines;
+QVector<SourceLine> unfoldedLines(const QByteArray& bytes) {
+    QVector<SourceLine> lines;
+    int number = 0;
     for (QByteArray raw : bytes.split('\n')) {
+        ++number;
         if (raw.endsWith('\r'))
             raw.chop(1);
+        QByteArray* last = lines.isEmpty() ? nullptr : &lines.last().text;
+        const bool softBreak = last && isQuotedPrintableLine(*last) && last->endsWith('=');
         const bool continues =
-            !lines.isEmpty() &&
-            ((!raw.isEmpty() && (raw.at(0) == ' ' || raw.at(0) == '\t')) ||
-             (isQuotedPrintableLine(lines.last()) && lines.last().endsWith('=')));
+            last && ((!raw.isEmpty() && (raw.at(0) == ' ' || raw.at(0) == '\t')) || softBreak);
         if (continues) {
             if (raw.startsWith(' ') || raw.startsWith('\t'))
                 raw.remove(0, 1);
-            if (lines.last().endsWith('=') && isQuotedPrintableLine(lines.last()))
-                lines.last().chop(1);
-            lines.last() += raw;
+            if (softBreak)
+                last->chop(1);
+            *last += raw;
         } else if (!raw.trimmed().isEmpty()) {
-            lines << raw;
+            lines.append({number, raw});
         }
     }
     return lines;
@@ -62,15 +69,19 @@ QString decodeText(const QByteArray& bytes, const QString& charset) {
     return storage::decodeFileText(bytes);
 }
 
-// Splits at the separator where it is not escaped and undoes the escapes.
-QStringList splitValue(const QString& value, QChar separator, bool unescape) {
+enum class Escapes { None, Semicolon, All };
+
+// Splits at the separator where it is not escaped and undoes the escapes: 3.0 and 4.0 text
+// escapes "\\", ",", ";" and line breaks; 2.1 only the ";" of a structured value (its other
+// backslashes are text, as in a Windows path).
+QStringList splitValue(const QString& value, QChar separator, Escapes escapes) {
     QStringList parts;
     QString current;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
         if (c == QLatin1Char('\\') && i + 1 < value.size()) {
             const QChar next = value.at(++i);
-            if (!unescape)
+            if (escapes == Escapes::None || (escapes == Escapes::Semicolon && next != separator))
                 current += c, current += next;
             else if (next == QLatin1Char('n') || next == QLatin1Char('N'))
                 current += QLatin1Char('\n');
@@ -144,7 +155,7 @@ qsizetype valueStart(const QByteArray& line) {
     return -1;
 }
 
-bool parseLine(const QByteArray& line, VCardProperty& property) {
+bool parseLine(const QByteArray& line, const QString& version, VCardProperty& property) {
     const qsizetype colon = valueStart(line);
     if (colon <= 0)
         return false;
@@ -166,42 +177,94 @@ bool parseLine(const QByteArray& line, VCardProperty& property) {
         raw = decodeQuotedPrintable(raw);
     const QStringList charset = property.parameter(QStringLiteral("CHARSET"));
     const QString value = decodeText(raw, charset.isEmpty() ? QString() : charset.first());
-    // 2.1 quoted-printable values carry no backslash escapes; neither do binary ones.
+    // Binary values carry no backslash escapes.
     const bool binary = encoding.contains(QStringLiteral("b"), Qt::CaseInsensitive) ||
                         encoding.contains(QStringLiteral("BASE64"), Qt::CaseInsensitive);
-    property.components = splitValue(value, QLatin1Char(';'), !qp && !binary);
+    const Escapes escapes = binary                                  ? Escapes::None
+                            : version == QLatin1String("2.1") || qp ? Escapes::Semicolon
+                                                                    : Escapes::All;
+    property.components = splitValue(value, QLatin1Char(';'), escapes);
     return !property.name.isEmpty();
 }
 
+// Reads the cards of a file line by line. A 2.1 AGENT may hold a whole card on the lines after
+// it; that card belongs to the agent and is skipped, not taken as a contact of its own.
+class CardCollector {
+public:
+    CardCollector(QVector<VCard>& cards, QVector<VCardFault>* faults)
+        : m_cards(cards), m_faults(faults) {}
+
+    void take(const SourceLine& line) {
+        const QByteArray upper = line.text.trimmed().toUpper();
+        if (upper == "BEGIN:VCARD") {
+            if (m_open && m_agentWaits) {
+                ++m_nested;
+                m_agentWaits = false;
+                return;
+            }
+            if (m_open)
+                fault(QStringLiteral("it has no END:VCARD before the next BEGIN:VCARD"));
+            m_current = VCard();
+            m_current.version.clear();
+            m_current.line = line.number;
+            m_open = true;
+            return;
+        }
+        m_agentWaits = false;
+        if (!m_open)
+            return;
+        if (upper == "END:VCARD") {
+            if (m_nested > 0) {
+                --m_nested;
+            } else {
+                m_cards << m_current;
+                m_open = false;
+            }
+            return;
+        }
+        if (m_nested > 0)
+            return;
+        VCardProperty property;
+        if (!parseLine(line.text, m_current.version, property)) {
+            // A broken line costs only itself; the caller decides what to do with its text.
+            m_current.unreadLines << storage::decodeFileText(line.text);
+            return;
+        }
+        if (property.name == QLatin1String("VERSION"))
+            m_current.version = property.value().trimmed();
+        else if (property.name != QLatin1String("BEGIN") && property.name != QLatin1String("END"))
+            m_current.properties << property;
+        m_agentWaits = property.name == QLatin1String("AGENT") && property.value().isEmpty();
+    }
+
+    void finish() {
+        if (m_open)
+            fault(QStringLiteral("the file ends before its END:VCARD"));
+    }
+
+private:
+    void fault(const QString& reason) {
+        if (m_faults)
+            m_faults->append({m_current.line, reason});
+    }
+
+    QVector<VCard>& m_cards;
+    QVector<VCardFault>* m_faults;
+    VCard m_current;
+    bool m_open = false;
+    bool m_agentWaits = false;
+    int m_nested = 0;
+};
+
 } // namespace
 
-bool readVCards(const QByteArray& bytes, QVector<VCard>& cards, QString* error) {
+bool readVCards(const QByteArray& bytes, QVector<VCard>& cards, QString* error,
+                QVector<VCardFault>* faults) {
     const qsizetype before = cards.size();
-    VCard* card = nullptr;
-    VCard current;
-    for (const QByteArray& line : unfoldedLines(bytes)) {
-        const QByteArray upper = line.trimmed().toUpper();
-        if (upper == "BEGIN:VCARD") {
-            current = VCard();
-            current.version.clear();
-            card = &current;
-            continue;
-        }
-        if (!card)
-            continue;
-        if (upper == "END:VCARD") {
-            cards << current;
-            card = nullptr;
-            continue;
-        }
-        VCardProperty property;
-        if (!parseLine(line, property))
-            continue; // a broken line costs only itself
-        if (property.name == QLatin1String("VERSION"))
-            current.version = property.value();
-        else if (property.name != QLatin1String("BEGIN") && property.name != QLatin1String("END"))
-            current.properties << property;
-    }
+    CardCollector collector(cards, faults);
+    for (const SourceLine& line : unfoldedLines(bytes))
+        collector.take(line);
+    collector.finish();
     if (cards.size() == before) {
         if (error)
             *error = QStringLiteral("The file holds no vCard (no BEGIN:VCARD ... END:VCARD).");

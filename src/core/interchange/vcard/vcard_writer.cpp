@@ -4,27 +4,6 @@ namespace norvane::interchange {
 
 namespace {
 
-QString escapeValue(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';')) {
-            out += QLatin1Char('\\');
-            out += c;
-        } else if (c == QLatin1Char('\r')) {
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            out += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\n')) {
-            out += QStringLiteral("\\n");
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // A parameter value with a character that ends a parameter is written in quotes; quotes inside
 // cannot be written at all and are dropped.
 QString parameterValue(QString value) {
@@ -53,6 +32,11 @@ void appendFolded(QByteArray& out, const QByteArray& line) {
     out += "\r\n";
 }
 
+// A verbatim value still may not end the line early.
+QString withoutLineBreaks(QString text) {
+    return text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+}
+
 QString propertyLine(const VCardProperty& property) {
     QString line = property.group.isEmpty() ? property.name
                                             : property.group + QLatin1Char('.') + property.name;
@@ -66,11 +50,32 @@ QString propertyLine(const VCardProperty& property) {
     }
     QStringList parts;
     for (const QString& component : property.components)
-        parts << escapeValue(component);
+        parts << (property.verbatim ? withoutLineBreaks(component) : escapeVCardText(component));
     return line + QLatin1Char(':') + parts.join(QLatin1Char(';'));
 }
 
 } // namespace
+
+QString escapeVCardText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            out += QStringLiteral("\\n");
+        } else if (c == QLatin1Char('\n')) {
+            out += QStringLiteral("\\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 QByteArray writeVCard(const VCard& card) {
     QByteArray out = "BEGIN:VCARD\r\nVERSION:" + card.version.toLatin1() + "\r\n";

@@ -54,6 +54,8 @@ QMenu* buildContactMenu(ContactBookPage& page, ShellContext& shell) {
     item("MenuItem_EditContact", "Update/Edit Contact", [p] { p->slideOutEditPanel(); });
     item("MenuItem4", "Save Contacts to CSV", [p] { p->exportCsv(); });
     item("ImportContacts1", "Import Contacts", [p] { p->importContacts(ImportForm::Menu); });
+    item("MenuItem_ExportVCard", "Export vCard…", [p] { p->exportVCard(); });
+    item("MenuItem_ImportVCard", "Import vCard…", [p] { p->importVCard(); });
     item("MenuItem2", "Delete Contact", [p] { p->deleteContactMenu(); });
     item("ClearAllContact1", "Clear All Contact", [p] { p->wipeTables(); });
     item("MenuItem_PrintCurrent", "Print Current Contact Info.", [p] { p->printSummary(); });
@@ -129,6 +131,7 @@ void addContactListPopup(ContactBookPage& page, RecordTableView* view) {
     item("FindandReplace1", "Find and Replace ",
          [p, view] { openFindDialog(*p, view, TableFindDialog::Mode::Replace); });
     item("SortList1", "Sort Contacts", [p] { p->showSortPanel(); });
+    item("PopupExportVCard", "Export vCard…", [p] { p->exportVCard(); });
     QObject::connect(
         view, &QWidget::customContextMenuRequested, popup,
         [view, popup](const QPoint& at) { popup->popup(view->viewport()->mapToGlobal(at)); });

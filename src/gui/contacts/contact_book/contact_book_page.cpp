@@ -7,6 +7,7 @@
 #include "gui/contacts/contact_book/contact_search_expander.h"
 #include "gui/contacts/contact_book/contact_sort_panel.h"
 #include "gui/contacts/contact_book/contact_tool_panel.h"
+#include "gui/contacts/contact_book/contact_vcard_commands.h"
 #include "gui/contacts/contact_book/contact_views.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/shell/shell_context.h"
@@ -406,6 +407,29 @@ void ContactBookPage::exportCurrentContactHtml() {
     const QString path = dataPath(QStringLiteral("Contacts\\Current_Contact.html"));
     const storage::RecordOutcome out = m_book.exportContactHtml(row, path, settings);
     showOutcomeAndOpen(out, path);
+}
+
+QVector<int> ContactBookPage::chosenRows() const {
+    QVector<int> rows;
+    for (const QModelIndex& index : m_view->selectionModel()->selectedIndexes())
+        rows << m_view->recordModel()->tableRow(index.row());
+    if (rows.isEmpty())
+        rows << m_book.table().currentRow();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([this](int r) { return r < 1 || r >= m_book.table().rowCount(); });
+    return rows;
+}
+
+void ContactBookPage::exportVCard() {
+    ContactVCardCommands(this, m_book, dataPath(QStringLiteral("Contacts")))
+        .exportContacts(chosenRows());
+}
+
+void ContactBookPage::importVCard() {
+    emptySearch();
+    if (ContactVCardCommands(this, m_book, dataPath(QStringLiteral("Contacts"))).importContacts())
+        afterRowsChanged();
 }
 
 void ContactBookPage::printSummary(QPrinter* printer) {

@@ -53,6 +53,8 @@ public:
     void exportCsv();
     void exportHtml();
     void exportCurrentContactHtml();
+    void exportVCard();
+    void importVCard();
     // Prints `Memo1`; without a printer the print dialog asks for one.
     void printSummary(QPrinter* printer = nullptr);
     void choosePanelPicture();
@@ -73,6 +75,8 @@ private:
     // An export's outcome; the written file then opens on the desktop.
     void showOutcomeAndOpen(const storage::RecordOutcome& out, const QString& path);
     void afterRowsChanged();
+    // The table rows of the selection, top to bottom; the current row when nothing is selected.
+    QVector<int> chosenRows() const;
     // The save of a row click and of the picture buttons: only when something changed.
     void saveIfChanged();
     QString dataPath(const QString& relative) const;

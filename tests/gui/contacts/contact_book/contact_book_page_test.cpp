@@ -1,5 +1,6 @@
 #include "contacts/contact_book/contact_fields.h"
 #include "gui/contacts/contact_book/contact_book_page.h"
+#include "gui/contacts/contact_book/contact_vcard_dialog.h"
 #include "gui/contacts/contact_book/contact_views.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/widgets/file_dialogs.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -95,10 +97,11 @@ private Q_SLOTS:
         QStringList items;
         for (QAction* a : m_page->contactMenu()->actions())
             items.append(a->text());
-        QCOMPARE(items, QStringList({"Create New Contact", "Update/Edit Contact",
-                                     "Save Contacts to CSV", "Import Contacts", "Delete Contact",
-                                     "Clear All Contact", "Print Current Contact Info.",
-                                     "Save Current Contact As HTML", "Contact Card"}));
+        QCOMPARE(items,
+                 QStringList({"Create New Contact", "Update/Edit Contact", "Save Contacts to CSV",
+                              "Import Contacts", "Export vCard\u2026", "Import vCard\u2026",
+                              "Delete Contact", "Clear All Contact", "Print Current Contact Info.",
+                              "Save Current Contact As HTML", "Contact Card"}));
         QCOMPARE(sideButton("AdvGlowButton_EditContact")->toolTip(),
                  QString("Update or Edit  Contact Information"));
     }
@@ -352,6 +355,66 @@ private Q_SLOTS:
                  QString("Few Contact Fields - Total Contacts  - 2"));
         action(m_page->contactMenu(), "ImportContacts1")->trigger();
         QCOMPARE(table().rowCount(), 3);
+    }
+
+    void exportsAndImportsVCards() {
+        for (const char* n : {"Anna", "Bert", "Cora"})
+            addContact(n, "Last");
+        QString askedFolder;
+        gui::setSaveFileHookForTests([&](const QString&, const QString& folder, const QString&) {
+            askedFolder = folder;
+            return m_dir->filePath("chosen");
+        });
+        auto* view = find<gui::RecordTableView>("StringGrid12");
+        view->selectionModel()->select(
+            QItemSelection(view->model()->index(view->recordModel()->modelRow(2), 2),
+                           view->model()->index(view->recordModel()->modelRow(3), 2)),
+            QItemSelectionModel::ClearAndSelect);
+        action(m_page->contactMenu(), "MenuItem_ExportVCard")->trigger();
+        QCOMPARE(askedFolder, path("Contacts"));
+        const QByteArray chosen = fileBytes(m_dir->filePath("chosen.vcf"));
+        QCOMPARE(chosen.count("BEGIN:VCARD\r\nVERSION:3.0"), 2);
+        QVERIFY(chosen.contains("N:Last;Bert;"));
+        QVERIFY(!chosen.contains("N:Last;Anna;"));
+        QVERIFY(messages().contains(
+            "confirmation:Confirmation, You have saved 2 contacts as vCard 3.0"));
+
+        // One current contact is no choice: the table's pop-up writes every contact.
+        view->selectionModel()->clearSelection();
+        clickRow(1);
+        gui::setSaveFileHookForTests([&](const QString&, const QString&, const QString&) {
+            return m_dir->filePath("all.vcf");
+        });
+        action(find<QMenu>("PopupClearContacts"), "PopupExportVCard")->trigger();
+        QCOMPARE(fileBytes(m_dir->filePath("all.vcf")).count("BEGIN:VCARD"), 3);
+
+        gui::setOpenFileHookForTests([](const QString&, const QString&, const QString&) {
+            return QStringLiteral(NORVANE_TEST_DATA "/contacts/vcard/some_cards_broken.vcf");
+        });
+        action(m_page->contactMenu(), "MenuItem_ImportVCard")->trigger();
+        QCOMPARE(firstNames(), QStringList({"Anna", "Anna", "Bert", "Bob", "Cora"}));
+        const QString message = messages().last();
+        QVERIFY(message.startsWith(
+            "confirmation:Confirmation, You have imported 2 contacts from the vCard file\n"
+            "4 cards were left out.\n"));
+        QVERIFY(message.contains("vCard version 5.0"));
+        QCOMPARE(find<QTabWidget>("AdvOfficePager_ContactViews")->tabText(1),
+                 QString("Few Contact Fields - Total Contacts  - 5"));
+        QVERIFY(fileBytes(path("Contacts\\Contacts.dat")).contains("Bob"));
+    }
+
+    void vCardDialogOffersTheChoices() {
+        gui::ContactVCardDialog none(0, 4, {});
+        QVERIFY(!none.findChild<QRadioButton*>("VCardChosenContacts")->isEnabled());
+        QVERIFY(none.findChild<QRadioButton*>("VCardAllContacts")->isChecked());
+        QCOMPARE(none.choice().version, QString("3.0"));
+        gui::ContactVCardDialog some(2, 4, {QStringLiteral("4.0"), true});
+        QVERIFY(some.findChild<QRadioButton*>("VCardChosenContacts")->isChecked());
+        QCOMPARE(some.choice().version, QString("4.0"));
+        some.findChild<QRadioButton*>("VCardVersion30")->click();
+        some.findChild<QRadioButton*>("VCardAllContacts")->click();
+        QCOMPARE(some.choice().version, QString("3.0"));
+        QVERIFY(!some.choice().chosenOnly);
     }
 
     void exportsCsvAndHtmlAndOpensThem() {
