@@ -1,5 +1,8 @@
 #include "interchange/ical/ical_syntax_check.h"
 
+#include <QByteArrayList>
+#include <QDate>
+
 namespace norvane::interchange {
 
 namespace {
@@ -52,6 +55,39 @@ QByteArray propertyName(const QByteArray& line, QByteArray* value) {
     return {};
 }
 
+// "yyyyMMdd" or "yyyyMMddTHHmmss" with an optional "Z", naming a real day and time.
+bool isDateOrDateTime(const QByteArray& value) {
+    const bool timed = value.size() == 15 || (value.size() == 16 && value.endsWith('Z'));
+    if (value.size() != 8 && !timed)
+        return false;
+    for (int i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (i == 8 ? c != 'T' : (i == 15 ? c != 'Z' : !digit))
+            return false;
+    }
+    auto number = [&](int at, int length) { return value.mid(at, length).toInt(); };
+    if (!QDate(number(0, 4), number(4, 2), number(6, 2)).isValid())
+        return false;
+    return !timed || (number(9, 2) < 24 && number(11, 2) < 60 && number(13, 2) < 61);
+}
+
+// The first item of a date property's value that is no date, or empty when all are.
+QByteArray badDateItem(const QByteArray& name, const QByteArray& value) {
+    static const QByteArrayList dateProperties = {"DTSTART",       "DTEND",   "DUE",
+                                                  "RECURRENCE-ID", "EXDATE",  "RDATE",
+                                                  "LAST-MODIFIED", "DTSTAMP", "CREATED"};
+    if (!dateProperties.contains(name))
+        return {};
+    for (const QByteArray& item : value.split(',')) {
+        if (name == "RDATE" && item.contains('/'))
+            continue; // a period
+        if (!isDateOrDateTime(item.trimmed()))
+            return item.isEmpty() ? QByteArray("(empty)") : item;
+    }
+    return {};
+}
+
 QString quoteLine(const QByteArray& text) {
     QString shown = QString::fromUtf8(text.left(60));
     if (text.size() > 60)
@@ -80,6 +116,9 @@ ICalSyntax checkICalSyntax(const QByteArray& utf8) {
         if (name.isEmpty())
             return fail(l.line,
                         QStringLiteral("\"%1\" is not an iCalendar line").arg(quoteLine(l.text)));
+        if (const QByteArray bad = badDateItem(name, value); !bad.isEmpty())
+            return fail(l.line, QStringLiteral("\"%1\" is not a date or a date and time (%2)")
+                                    .arg(QString::fromUtf8(bad), QString::fromUtf8(name)));
         if (open.isEmpty() && !(name == "BEGIN" && value == "VCALENDAR"))
             return fail(
                 l.line,
