@@ -193,21 +193,20 @@ public:
                 m_result.events << p.event;
             return;
         }
-        QSet<QString> overridden;
+        QHash<QString, QSet<QString>> overridden; // by UID: the instances moved elsewhere
         for (const Pending& p : m_pending)
             if (!p.event.recurrenceId.isEmpty())
-                overridden << p.event.uid + QLatin1Char('\n') + p.event.recurrenceId;
-        const ExpansionWindow window{m_options.from, m_options.to, m_options.maxOccurrences};
+                overridden[p.event.uid] << p.event.recurrenceId;
+        int stepsLeft = 500000;
+        const ExpansionWindow window{m_options.from, m_options.to, m_options.maxOccurrences,
+                                     &stepsLeft};
         for (Pending& p : m_pending) {
             if (!p.event.recurrenceId.isEmpty()) {
                 if (overlaps(p.event, m_options.from, m_options.to))
                     m_result.events << p.event;
             } else if (isRecurring(p.component)) {
-                QSet<QString> mine;
-                for (const QString& o : overridden)
-                    if (o.startsWith(p.event.uid + QLatin1Char('\n')))
-                        mine << o.mid(p.event.uid.size() + 1);
-                m_result.events << expandOccurrences(p.calendar, p.component, p.event, mine, window,
+                m_result.events << expandOccurrences(p.calendar, p.component, p.event,
+                                                     overridden.value(p.event.uid), window,
                                                      &m_result.cutOccurrences);
             } else {
                 m_result.events << p.event;

@@ -8,9 +8,6 @@ namespace norvane::interchange::ical {
 
 namespace {
 
-// Even a rule that yields nothing in the window may not run the reader for long.
-constexpr int kMaxRuleSteps = 200000;
-
 struct Instance {
     icaltimetype time;
     QString key;
@@ -54,7 +51,8 @@ private:
         icalrecur_iterator* it = icalrecur_iterator_new(rule, m_first);
         if (!it)
             return;
-        for (int step = 0; step < kMaxRuleSteps; ++step) {
+        while (*m_window.stepsLeft > 0) {
+            --*m_window.stepsLeft;
             icaltimetype next = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(next))
                 break;

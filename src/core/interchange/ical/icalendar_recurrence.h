@@ -14,6 +14,9 @@ struct ExpansionWindow {
     QDateTime from;
     QDateTime to;
     int maxOccurrences = 0;
+    // Rule steps left for the whole text, shared by its events: a text full of rules that step
+    // by the second may not keep the reader busy for long.
+    int* stepsLeft = nullptr;
 };
 
 // The occurrences of a recurring event (RRULE, RDATE, less EXDATE and the instances another
