@@ -1,5 +1,7 @@
 // One keystroke of the search over a large data folder: 10,000 contacts, 50,000 movies, 20,000
-// appointments and 10,000 diary notes held as record tables, as the pages hold them.
+// appointments and 10,000 diary notes held as record tables, as the pages hold them, and the
+// records handed over as lists: 20,000 mail headers, 5,000 contact cards, 2,000 to-do items.
+#include "search/record_list_search.h"
 #include "search/record_table_search.h"
 #include "search/search_engine.h"
 #include "storage/record_table.h"
@@ -11,8 +13,8 @@ using namespace norvane;
 
 namespace {
 
-const QStringList kWords = {"winter", "harbour", "orange", "meeting", "garden", "dentist",
-                            "lantern", "river",  "station", "violin",  "copper", "meadow"};
+const QStringList kWords = {"winter",  "harbour", "orange",  "meeting", "garden", "dentist",
+                            "lantern", "river",   "station", "violin",  "copper", "meadow"};
 
 QString words(QRandomGenerator& random, int count) {
     QStringList picked;
@@ -48,12 +50,35 @@ struct Folder {
             for (int c = 1; c < module.columns; ++c)
                 body << c;
             engine.add(std::make_shared<search::RecordTableSearch>(
-                           *tables.back(), search::RecordTableSearch::Description{
-                                               module.page, module.page, {0}, body, {}}),
+                           *tables.back(),
+                           search::RecordTableSearch::Description{
+                               module.page, module.page, {0}, body, {}}),
                        {});
+        }
+        const struct {
+            const char* page;
+            int records;
+            int bodyTexts;
+        } lists[] = {
+            {"POPMail_Tab", 20000, 1}, {"Contact_Card", 5000, 8}, {"ToDoList_Main", 2000, 3}};
+        for (const auto& list : lists) {
+            QVector<search::RecordListSearch::Record> records;
+            QRandomGenerator random(seed++);
+            for (int i = 0; i < list.records; ++i) {
+                QStringList body;
+                for (int b = 0; b < list.bodyTexts; ++b)
+                    body << words(random, 4);
+                records.append({words(random, 3), body, i, {}});
+            }
+            auto source =
+                std::make_shared<search::RecordListSearch>(search::RecordListSearch::Description{
+                    list.page, list.page, [records] { return records; }});
+            listSources.push_back(source);
+            engine.add(source, {});
         }
         engine.search(QStringLiteral("warm-up")); // the first search folds every record once
     }
+    std::vector<std::shared_ptr<search::RecordListSearch>> listSources;
     std::vector<std::unique_ptr<storage::RecordTable>> tables;
     search::SearchEngine engine;
 };
@@ -84,6 +109,16 @@ void BM_SearchAfterChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SearchAfterChange)->Unit(benchmark::kMillisecond);
+
+// New mail listed: the headers are collected and folded again at the next keystroke.
+void BM_SearchAfterMailListed(benchmark::State& state) {
+    Folder& f = folder();
+    for (auto _ : state) {
+        f.listSources[0]->invalidate();
+        benchmark::DoNotOptimize(f.engine.search(QStringLiteral("violin7")));
+    }
+}
+BENCHMARK(BM_SearchAfterMailListed)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "search/record_table_search.h"
 
+#include "search/match_ranking.h"
+#include "storage/comma_text.h"
 #include "storage/record_field.h"
 #include "storage/record_table.h"
 
@@ -17,10 +19,13 @@ RecordTableSearch::Description RecordTableSearch::describe(const storage::Record
         if (field.kind == storage::FieldKind::Picture || field.kind == storage::FieldKind::Hidden ||
             (numbered && field.column == 0) || described.titleColumns.contains(field.column))
             continue;
-        if (chooseTitle && described.titleColumns.isEmpty())
+        if (chooseTitle && described.titleColumns.isEmpty()) {
             described.titleColumns = {field.column};
-        else
+        } else {
             described.bodyColumns.append(field.column);
+            if (field.kind == storage::FieldKind::CommaMemo)
+                described.commaTextColumns.append(field.column);
+        }
     }
     return described;
 }
@@ -54,11 +59,20 @@ void RecordTableSearch::rebuild() const {
         for (int column : m_description.bodyColumns) {
             if (column != m_description.bodyColumns.first())
                 entry.foldedBody.append(QLatin1Char('\n'));
-            entry.foldedBody.append(table.cellView(column, row).toString().toCaseFolded());
+            // A memo's own line breaks would be taken for the end of its cell.
+            entry.foldedBody.append(
+                bodyText(column, row).toCaseFolded().replace(QLatin1Char('\n'), QLatin1Char(' ')));
         }
         m_entries.append(std::move(entry));
     }
     m_stale = false;
+}
+
+QString RecordTableSearch::bodyText(int column, int row) const {
+    const QString cell = m_table->cell(column, row);
+    if (cell.isEmpty() || !m_description.commaTextColumns.contains(column))
+        return cell;
+    return storage::commaTextSplit(cell).join(QLatin1Char(' '));
 }
 
 SearchHit RecordTableSearch::bodyHit(const Entry& entry, const SearchQuery& query,
@@ -71,7 +85,7 @@ SearchHit RecordTableSearch::bodyHit(const Entry& entry, const SearchQuery& quer
             ++cell;
             cellStart = i + 1;
         }
-    const QString text = m_table->cell(m_description.bodyColumns.value(cell), entry.row);
+    const QString text = bodyText(m_description.bodyColumns.value(cell), entry.row);
     return {SearchHit::Rank::Body,
             entry.title,
             excerpt(text, at - cellStart, query.folded.size()),
@@ -80,43 +94,16 @@ SearchHit RecordTableSearch::bodyHit(const Entry& entry, const SearchQuery& quer
 }
 
 QVector<SearchHit> RecordTableSearch::find(const SearchQuery& query, int limit) const {
-    QVector<SearchHit> hits;
     if (!available() || query.folded.isEmpty() || limit <= 0)
-        return hits;
+        return {};
     if (m_stale)
         rebuild();
-    // Title matches are ranked among themselves (a short text matches thousands of titles, so
-    // only the best `limit` are ordered); body matches fill what room is left, in table order.
-    struct TitleMatch {
-        bool atStart;
-        const Entry* entry;
-    };
-    std::vector<TitleMatch> titles;
-    QVector<SearchHit> body;
-    for (const Entry& entry : m_entries) {
-        const qsizetype inTitle = entry.foldedTitle.indexOf(query.folded);
-        if (inTitle >= 0)
-            titles.push_back({inTitle == 0, &entry});
-        else if (body.size() < limit)
-            if (const qsizetype at = entry.foldedBody.indexOf(query.folded); at >= 0)
-                body.append(bodyHit(entry, query, at));
-    }
-    const auto better = [](const TitleMatch& a, const TitleMatch& b) {
-        if (a.atStart != b.atStart)
-            return a.atStart;
-        return a.entry->foldedTitle < b.entry->foldedTitle;
-    };
-    const auto kept = titles.begin() + std::min<qsizetype>(limit, qsizetype(titles.size()));
-    std::partial_sort(titles.begin(), kept, titles.end(), better);
-    for (auto it = titles.begin(); it != kept; ++it)
-        hits.append({it->atStart ? SearchHit::Rank::TitleStart : SearchHit::Rank::Title,
-                     it->entry->title,
-                     it->entry->title,
-                     it->entry->row,
-                     {}});
-    for (qsizetype i = 0; hits.size() < limit && i < body.size(); ++i)
-        hits.append(body[i]);
-    return hits;
+    return rankMatches(
+        m_entries, query, limit,
+        [&](const Entry& entry, bool atStart) {
+            return SearchHit{titleRank(atStart), entry.title, entry.title, entry.row, {}};
+        },
+        [&](const Entry& entry, qsizetype at) { return bodyHit(entry, query, at); });
 }
 
 } // namespace norvane::search

@@ -25,6 +25,8 @@ public:
         QVector<int> titleColumns; // joined by spaces (first, middle and last name)
         QVector<int> bodyColumns;
         std::function<bool()> available; // empty: always
+        // Body columns kept as comma text: searched and shown as their lines, not their quotes.
+        QVector<int> commaTextColumns = {};
     };
 
     // The columns a record description offers the search: `titleColumns` as the title (none: the
@@ -50,6 +52,7 @@ private:
         QString foldedBody; // body cells joined by '\n'
     };
     void rebuild() const;
+    QString bodyText(int column, int row) const;
     SearchHit bodyHit(const Entry& entry, const SearchQuery& query, qsizetype at) const;
 
     QPointer<storage::RecordTable> m_table;

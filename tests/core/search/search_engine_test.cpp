@@ -1,3 +1,4 @@
+#include "search/record_list_search.h"
 #include "search/record_table_search.h"
 #include "search/search_engine.h"
 #include "storage/record_field.h"
@@ -49,6 +50,13 @@ protected:
                          search::RecordTableSearch::Description{
                              "Passwords", "Passwords", {0}, {}, [this] { return m_unlocked; }}),
                      {});
+        // Records that are no table: handed over as texts, collected again when told.
+        m_todo = std::make_shared<search::RecordListSearch>(
+            search::RecordListSearch::Description{"ToDoList_Main", "To-do", [this] {
+                                                      ++m_collected;
+                                                      return m_todoItems;
+                                                  }});
+        m_engine.add(m_todo, [this](const search::SearchHit& hit) { m_opened.append(hit.record); });
     }
 
     // "Caption: title | title ..." per group, the way the user reads the list.
@@ -67,6 +75,11 @@ protected:
     SearchEngine m_engine;
     QVector<int> m_opened;
     bool m_unlocked = false;
+    QVector<search::RecordListSearch::Record> m_todoItems = {
+        {"Buy skates", {"town rink\nSaturday", "Sports shop"}, 7, {}},
+        {"Dentist", {"bring the card"}, 8, {}}};
+    std::shared_ptr<search::RecordListSearch> m_todo;
+    int m_collected = 0;
 };
 
 struct QueryCase {
@@ -92,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"CaseAndSpaceIgnored", "  SNOW ", {"Movies: The Long Winter"}},
         QueryCase{"NothingFound", "tornado", {}}, QueryCase{"BlankFindsNothing", "   ", {}},
         QueryCase{"NumberColumnNotSearched", "3", {}},
-        QueryCase{"BodyAfterEmptyCells", "skating", {"Contacts: Bob Stone"}}),
+        QueryCase{"BodyAfterEmptyCells", "skating", {"Contacts: Bob Stone"}},
+        QueryCase{"ListTitleAfterTableBody", "skat", {"Contacts: Bob Stone", "To-do: Buy skates"}},
+        QueryCase{"ListBodyAcrossALineBreak", "rink saturday", {"To-do: Buy skates"}},
+        QueryCase{"ListLaterBodyText", "card", {"To-do: Dentist"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchFixture, LockedVaultGivesNothingAndOpenVaultOnlyTitles) {
@@ -135,14 +151,16 @@ TEST(SearchDescription, TakesTheFieldsAPageShows) {
         5,
         1,
         {F(0, "No.", "n"), F(1, "Title:", "t"), F(2, "Notes:", "m").memo(),
-         F(3, "Cover:", "c").picture("*.jpg", "photo", "none.jpg"), F(4, "Key", "k")}};
+         F(3, "Cover:", "c").picture("*.jpg", "photo", "none.jpg"), F(4, "Key", "k"),
+         F(5, "Steps:", "s").commaMemo()}};
     const auto numbered =
         search::RecordTableSearch::describe(fields, "Movie_Manager", "Movies", {}, true);
     EXPECT_EQ(numbered.titleColumns, QVector<int>{1});
-    EXPECT_EQ(numbered.bodyColumns, (QVector<int>{2, 4}));
+    EXPECT_EQ(numbered.bodyColumns, (QVector<int>{2, 4, 5}));
+    EXPECT_EQ(numbered.commaTextColumns, QVector<int>{5});
     const auto named = search::RecordTableSearch::describe(fields, "Contacts", "Contacts", {4, 1});
     EXPECT_EQ(named.titleColumns, (QVector<int>{4, 1}));
-    EXPECT_EQ(named.bodyColumns, (QVector<int>{0, 2}));
+    EXPECT_EQ(named.bodyColumns, (QVector<int>{0, 2, 5}));
 }
 
 TEST_F(SearchFixture, EachModuleKeepsToItsLimit) {
@@ -152,6 +170,43 @@ TEST_F(SearchFixture, EachModuleKeepsToItsLimit) {
     ASSERT_EQ(groups.size(), 2);
     EXPECT_EQ(groups[0].hits.size(), 5);
     EXPECT_EQ(groups[1].hits.size(), 2);
+}
+
+TEST_F(SearchFixture, MemoLineBreaksDoNotShiftTheShownCell) {
+    m_contacts->setCell(1, 2, "line one\r\nline two");
+    const QVector<SearchGroup> groups = m_engine.search("ice");
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].hits[0].matched, "likes ice skating");
+}
+
+TEST_F(SearchFixture, ListHitShowsItsOwnTextAndOpensItsRecord) {
+    const QVector<SearchGroup> groups = m_engine.search("shop");
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].hits[0].matched, "Sports shop");
+    m_engine.open(groups[0], groups[0].hits[0]);
+    EXPECT_EQ(m_opened, QVector<int>{7});
+}
+
+TEST_F(SearchFixture, ListIsCollectedOnceUntilItChanges) {
+    m_engine.search("skates");
+    m_engine.search("dentist");
+    EXPECT_EQ(m_collected, 1);
+    m_todoItems.append({"Skates sharpened", {}, 9, {}});
+    EXPECT_EQ(shown("skates"), QStringList{"To-do: Buy skates"}) << "not yet told of the change";
+    m_todo->invalidate();
+    EXPECT_EQ(shown("skates"), QStringList{"To-do: Skates sharpened | Buy skates"});
+    EXPECT_EQ(m_collected, 2);
+}
+
+TEST(SearchCommaText, LinesAreSearchedAndShownWithoutTheirQuotes) {
+    storage::RecordTable table(3, 1);
+    table.setFixedRows(1);
+    table.AppendRecord({"1", "Soup", R"("Boil water","Add salt, then stir")"});
+    search::RecordTableSearch source(table, {"Food_Recipes", "Recipes", {1}, {2}, {}, {2}});
+    const QVector<search::SearchHit> hits = source.find(search::SearchQuery("water add"), 5);
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits[0].matched, "Boil water Add salt, then stir");
+    EXPECT_TRUE(source.find(search::SearchQuery("\"boil"), 5).isEmpty());
 }
 
 } // namespace

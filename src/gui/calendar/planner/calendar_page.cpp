@@ -58,6 +58,7 @@ QWidget* CalendarPage::create(ShellContext& shell, QWidget* parent) {
     page->setWeekAppointmentsWidget(weekLists);
     page->setWeekAppointmentsEntryWidget(WeekAppointmentEntryPanel::create(shell));
     connect(weekLists, &WeekAppointmentLists::dayNotesRequested, page, &CalendarPage::setDayNotes);
+    connect(weekLists, &WeekAppointmentLists::shown, page, &CalendarPage::showWeekAppointments);
     return page;
 }
 

@@ -6,6 +6,8 @@
 #include "gui/calendar/reminders/reminder_find_dialog.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
+#include "search/record_list_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 #include "storage/file_text.h"
 #include "storage/text_list.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -218,6 +221,18 @@ void ReminderPanel::printWithPrintDialog() {
         printLines(printer);
 }
 
+void ReminderPanel::showLine(int line) {
+    const QTextBlock block = m_editor->document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return;
+    show();
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(cursor);
+    m_editor->ensureCursorVisible();
+    m_editor->setFocus();
+}
+
 void ReminderPanel::showFind(bool replace) {
     auto* dialog = new ReminderFindDialog(m_editor, replace, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -243,6 +258,31 @@ ReminderNotes* notesOf(ShellContext& shell) {
     return shell.service<ReminderNotes>();
 }
 
+// Each line of the notes is a record of its own: a hit puts the cursor on its line.
+void joinSearch(ShellContext& shell, ReminderPanel* panel) {
+    auto* engine = shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    QPointer<ReminderPanel> guarded(panel);
+    auto source = std::make_shared<search::RecordListSearch>(search::RecordListSearch::Description{
+        QStringLiteral("Reminder"), QStringLiteral("Reminder notes"), [guarded] {
+            QVector<search::RecordListSearch::Record> lines;
+            if (!guarded)
+                return lines;
+            const QStringList all = guarded->editor()->lines();
+            for (int i = 0; i < all.size(); ++i)
+                if (const QString line = all.at(i).simplified(); !line.isEmpty())
+                    lines.append({line, {}, i, {}});
+            return lines;
+        }});
+    QObject::connect(panel->editor()->document(), &QTextDocument::contentsChanged, source.get(),
+                     &search::RecordListSearch::invalidate);
+    engine->add(source, [guarded](const search::SearchHit& hit) {
+        if (guarded)
+            guarded->showLine(hit.record);
+    });
+}
+
 } // namespace
 
 void installReminderNotes(ShellContext& shell) {
@@ -252,6 +292,7 @@ void installReminderNotes(ShellContext& shell) {
     notes->panel = new ReminderPanel;
     ReminderEditor* editor = notes->panel->editor();
     shell.setBottomSlidePanel(notes->panel);
+    joinSearch(shell, notes->panel);
 
     QPointer<ReminderEditor> guarded(editor);
     shell.addStoredFile({storage::relativePath(storage::DataFile::Reminders),

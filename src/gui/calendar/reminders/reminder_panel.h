@@ -42,6 +42,8 @@ public:
     void printWithSetupDialog();
     void printWithPrintDialog();
     void showFind(bool replace);
+    // Shows the notes with line `line` selected.
+    void showLine(int line);
 
 private:
     void fail(const storage::IoResult& result);

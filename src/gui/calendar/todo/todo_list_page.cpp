@@ -4,10 +4,12 @@
 #include "gui/calendar/todo/todo_entry_panel.h"
 #include "gui/calendar/todo/todo_list_model.h"
 #include "gui/calendar/todo/todo_list_view.h"
+#include "gui/calendar/todo/todo_search.h"
 #include "gui/calendar/todo/todo_store.h"
 #include "gui/shell/shell_actions.h"
 #include "gui/shell/shell_context.h"
 #include "gui/widgets/message_boxes.h"
+#include "search/search_engine.h"
 
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -70,6 +72,33 @@ TodoListPage::TodoListPage(ShellContext& shell, QWidget* parent)
         self->m_shell.showPage(QStringLiteral("ToDoList_Main"));
         self->showSidePanel();
     });
+    joinSearch();
+}
+
+void TodoListPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    QVector<TodoListModel*> lists;
+    for (int i = 0; i < 9; ++i)
+        lists.append(m_store.categoryModel(i));
+    engine->add(
+        makeTodoSearch(QStringLiteral("ToDoList_Main"), QStringLiteral("To-do lists"), lists),
+        [self = QPointer<TodoListPage>(this)](const search::SearchHit& hit) {
+            if (self)
+                self->openItem(hit.key.toInt(), hit.record);
+        });
+}
+
+void TodoListPage::openItem(int category, int row) {
+    if (category < 0 || category >= 9 || row < 0 ||
+        row >= m_lists[size_t(category)]->todoModel()->items().size())
+        return;
+    m_shell.showPage(QStringLiteral("ToDoList_Main"));
+    showCategory(category);
+    m_lists[size_t(category)]->selectRow(row);
+    showSidePanel();
+    summarise(category, row);
 }
 
 QWidget* TodoListPage::buildNavigationPanel() {

@@ -29,12 +29,15 @@ public:
     void addItem(int category);
     void editItem(int category);
     void summarise(int category, int row);
+    // Shows an item selected in its list, with its summary in the side panel.
+    void openItem(int category, int row);
     void deleteSelected(int category);
     void setPreviewFont(const QFont& font);
     void setPriorityFont(const QFont& font);
 
 private:
     QWidget* buildNavigationPanel();
+    void joinSearch();
 
     ShellContext& m_shell;
     TodoStore& m_store;

@@ -3,13 +3,17 @@
 #include "calendar/todo/todo_lists.h"
 #include "gui/calendar/todo/todo_list_model.h"
 #include "gui/calendar/todo/todo_list_view.h"
+#include "gui/calendar/todo/todo_search.h"
 #include "gui/calendar/todo/todo_store.h"
+#include "gui/shell/shell_context.h"
+#include "search/search_engine.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,7 +25,35 @@ namespace norvane::gui {
 using namespace calendar;
 
 WeekAppointmentLists* WeekAppointmentLists::create(ShellContext& shell, QWidget* parent) {
-    return new WeekAppointmentLists(TodoStore::of(shell), parent);
+    TodoStore& store = TodoStore::of(shell);
+    auto* lists = new WeekAppointmentLists(store, parent);
+    if (auto* engine = shell.service<search::SearchEngine>()) {
+        QVector<TodoListModel*> models;
+        for (int i = 0; i < 7; ++i)
+            models.append(store.weekdayModel(i));
+        engine->add(
+            makeTodoSearch(QStringLiteral("Calendar"), QStringLiteral("Week appointments"), models),
+            [&shell,
+             guarded = QPointer<WeekAppointmentLists>(lists)](const search::SearchHit& hit) {
+                if (!guarded)
+                    return;
+                shell.showPage(QStringLiteral("Calendar"));
+                guarded->openItem(hit.key.toInt(), hit.record);
+            });
+    }
+    return lists;
+}
+
+void WeekAppointmentLists::openItem(int weekday, int row) {
+    if (weekday < 0 || weekday >= 7)
+        return;
+    TodoListView* view = m_lists[size_t(weekday)];
+    if (row < 0 || row >= view->todoModel()->items().size())
+        return;
+    Q_EMIT shown();
+    view->selectRow(row);
+    m_scroll->ensureWidgetVisible(view);
+    Q_EMIT dayNotesRequested(dayNotesText(view->todoModel()->items().at(row)));
 }
 
 WeekAppointmentLists::WeekAppointmentLists(TodoStore& store, QWidget* parent) : QWidget(parent) {

@@ -30,10 +30,14 @@ public:
     void deleteSelected(int weekday);
     // How many lists stand side by side now.
     int columnCount() const { return m_columns; }
+    // Brings the lists up with an item selected and its notes offered, as a click on it does.
+    void openItem(int weekday, int row);
 
 Q_SIGNALS:
     // The text for the "Day Notes" box; the calendar page shows it and slides that panel out.
     void dayNotesRequested(const QString& text);
+    // The lists want to be the page's view (a search hit is opened in them).
+    void shown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -9,6 +9,8 @@
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/message_boxes.h"
+#include "search/record_list_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 #include "storage/text_list.h"
 
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QUrl>
 
 namespace norvane::gui {
@@ -62,6 +65,63 @@ ContactCardPage::ContactCardPage(ShellContext& shell, QWidget* parent)
     });
     connect(m_editor->sortBox(), qOverload<int>(&QComboBox::activated), this,
             &ContactCardPage::sortBy);
+    joinSearch();
+}
+
+namespace {
+
+search::RecordListSearch::Record cardRecord(const CardRecord& card, int row) {
+    search::RecordListSearch::Record record;
+    record.title = QStringList{card.value(CardField::FirstName), card.value(CardField::LastName)}
+                       .join(QLatin1Char(' '))
+                       .simplified();
+    for (const CardFieldInfo& info : cardFields())
+        if (info.field != CardField::FirstName && info.field != CardField::LastName &&
+            info.field != CardField::Image && !card.value(info.field).isEmpty())
+            record.body.append(card.value(info.field));
+    record.record = row;
+    record.key = QString::number(card.id);
+    return record;
+}
+
+} // namespace
+
+void ContactCardPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    QPointer<ContactCardPage> page(this);
+    auto source = std::make_shared<search::RecordListSearch>(search::RecordListSearch::Description{
+        QStringLiteral("Contact_Card"), QStringLiteral("Contact cards"), [page] {
+            QVector<search::RecordListSearch::Record> records;
+            if (!page)
+                return records;
+            // The database opens when the page is first shown; the search may come first. A
+            // failure is left for the page to report when it is shown.
+            if (!page->m_store.isOpen() && !page->m_searchOpened) {
+                page->m_searchOpened = true;
+                page->restorePath(false);
+            }
+            for (int row = 0; row < page->m_model->rowCount(); ++row)
+                records.append(cardRecord(page->m_model->card(row), row));
+            return records;
+        }});
+    source->watch(m_model);
+    engine->add(source, [page](const search::SearchHit& hit) {
+        if (page)
+            page->openCardWithId(hit.key.toLongLong());
+    });
+}
+
+void ContactCardPage::openCardWithId(qint64 id) {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->card(row).id != id)
+            continue;
+        m_shell.showPage(QStringLiteral("Contact_Card"));
+        m_list->setCurrentRow(row);
+        m_info->slideOut(); // fills the editor and the side panel with the card
+        return;
+    }
 }
 
 QWidget* ContactCardPage::create(ShellContext& shell, QWidget* parent) {
@@ -122,17 +182,17 @@ void ContactCardPage::showEvent(QShowEvent* event) {
     restorePath();
 }
 
-void ContactCardPage::restorePath() {
+void ContactCardPage::restorePath(bool reportFailure) {
     const QString stored =
         m_storedPath.isEmpty() ? QString::fromLatin1(DefaultCardDatabase) : m_storedPath;
     if (stored != m_editor->pathEdit()->text() || !m_store.isOpen()) {
         m_editor->pathEdit()->setText(stored);
         if (stored != m_openedText || !m_store.isOpen())
-            reopen();
+            reopen(reportFailure);
     }
 }
 
-void ContactCardPage::reopen() {
+void ContactCardPage::reopen(bool reportFailure) {
     const QString text = m_editor->pathEdit()->text();
     if (text != m_storedPath) {
         m_storedPath = text;
@@ -148,7 +208,7 @@ void ContactCardPage::reopen() {
     if (result)
         result = read;
     updateCount();
-    if (!result)
+    if (!result && reportFailure)
         showError(this, result.message);
 }
 

@@ -30,8 +30,11 @@ public:
     CardInfoPanel* infoPanel() const { return m_info; }
     QMenu* popupMenu() const { return m_popup; }
 
-    // Opens the database the path edit names, as a change of the path edit does.
-    void reopen();
+    // Opens the database the path edit names, as a change of the path edit does; a failure is
+    // shown unless `reportFailure` is false.
+    void reopen(bool reportFailure = true);
+    // Selects the card of that key and opens it in the side panel and the editor.
+    void openCardWithId(qint64 id);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,7 +42,8 @@ protected:
 private:
     void registerFiles();
     void buildPopup();
-    void restorePath();
+    void restorePath(bool reportFailure = true);
+    void joinSearch();
     void chooseDatabase();
     void showEditor();
     void newCard();
@@ -61,8 +65,9 @@ private:
     CardEditorPanel* m_editor;
     CardInfoPanel* m_info;
     QMenu* m_popup = nullptr;
-    QString m_storedPath; // the path "Load.dat" holds
-    QString m_openedText; // the path edit's text the open database came from
+    QString m_storedPath;        // the path "Load.dat" holds
+    QString m_openedText;        // the path edit's text the open database came from
+    bool m_searchOpened = false; // the search opened the database once, before the page showed
 };
 
 } // namespace norvane::gui

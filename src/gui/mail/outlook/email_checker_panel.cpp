@@ -75,9 +75,34 @@ void EmailCheckerPanel::showEntries(const QVector<groupware::MaildirEntry>& entr
     if (entries.isEmpty())
         return;
     QStringList lines;
-    for (const groupware::MaildirEntry& entry : entries)
+    m_starts.clear();
+    qsizetype at = 0;
+    for (const groupware::MaildirEntry& entry : entries) {
         lines << entry.subject + QLatin1Char('=') + entry.text;
+        m_starts.append(at);
+        at += lines.last().size() + 1;
+    }
     m_memo->setPlainText(lines.join(QLatin1Char('\n')));
+    m_entries = entries;
+    Q_EMIT entriesShown();
+}
+
+void EmailCheckerPanel::showEntry(int index) {
+    if (index < 0 || index >= m_entries.size())
+        return;
+    m_pager->setCurrentWidget(m_memo);
+    const QString head = m_entries.at(index).subject + QLatin1Char('=');
+    const qsizetype at = m_starts.at(index);
+    // The user may have changed the memo since; then the entry is looked for by its subject.
+    if (m_memo->toPlainText().mid(at, head.size()) != head) {
+        findInMemo(head);
+        return;
+    }
+    QTextCursor cursor = m_memo->textCursor();
+    cursor.setPosition(int(at));
+    cursor.setPosition(int(at + head.size() - 1), QTextCursor::KeepAnchor);
+    m_memo->setTextCursor(cursor);
+    m_memo->ensureCursorVisible();
 }
 
 QString EmailCheckerPanel::memoText() const {

@@ -22,6 +22,10 @@ public:
     // Replaces the memo with the entries; no entries leave it as it was.
     void showEntries(const QVector<groupware::MaildirEntry>& entries);
     QString memoText() const;
+    // The messages the memo was last filled with.
+    const QVector<groupware::MaildirEntry>& entries() const { return m_entries; }
+    // Shows the memo with the subject of entry `index` selected.
+    void showEntry(int index);
     MailWebView* webView() const { return m_web; }
 
     // The memo's pop-up: "Search Emails" selects the next match (from the top again after the
@@ -34,6 +38,7 @@ public:
 Q_SIGNALS:
     // The pager changed page: the page writes the HTML file and shows it.
     void pageChanged();
+    void entriesShown();
 
 private:
     void searchEmails();
@@ -43,6 +48,8 @@ private:
     QTabWidget* m_pager;
     QPlainTextEdit* m_memo;
     MailWebView* m_web;
+    QVector<groupware::MaildirEntry> m_entries;
+    QVector<qsizetype> m_starts; // where each entry's line begins in the memo
 };
 
 // The memo's lines as a page: escaped, with its charset, line breaks kept.

@@ -15,11 +15,14 @@
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/message_boxes.h"
+#include "search/record_list_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 #include "storage/file_text.h"
 #include "storage/text_list.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -90,6 +93,38 @@ OutlookPage::OutlookPage(ShellContext& shell, QWidget* parent)
                            [this](const QVariant&) { openMailProgram(); });
     m_shell.registerAction(QLatin1String(actions::SendFeedback),
                            [this](const QVariant& note) { sendFeedback(note.toMap()); });
+    joinSearch();
+}
+
+void OutlookPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    // The inbox as last read: found by subject and sender.
+    QPointer<EmailCheckerPanel> checker(m_checker);
+    auto source = std::make_shared<search::RecordListSearch>(search::RecordListSearch::Description{
+        QStringLiteral("Outlook_Tab"), QStringLiteral("Inbox"), [checker] {
+            QVector<search::RecordListSearch::Record> records;
+            if (!checker)
+                return records;
+            const QVector<groupware::MaildirEntry>& entries = checker->entries();
+            for (int i = 0; i < entries.size(); ++i) {
+                const QString subject = entries.at(i).subject.simplified();
+                records.append({subject.isEmpty() ? QStringLiteral("(no subject)") : subject,
+                                {entries.at(i).from},
+                                i,
+                                {}});
+            }
+            return records;
+        }});
+    connect(m_checker, &EmailCheckerPanel::entriesShown, source.get(),
+            &search::RecordListSearch::invalidate);
+    engine->add(source, [page = QPointer<OutlookPage>(this)](const search::SearchHit& hit) {
+        if (!page)
+            return;
+        page->m_shell.showPage(QStringLiteral("Outlook_Tab"));
+        page->m_checker->showEntry(hit.record);
+    });
 }
 
 OutlookPage::~OutlookPage() {

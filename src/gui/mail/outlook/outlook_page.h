@@ -67,6 +67,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void joinSearch();
     QWidget* buildRightSide();
     QWidget* buildToolRow();
     QString sendToPath() const;

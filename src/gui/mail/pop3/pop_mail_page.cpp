@@ -16,6 +16,8 @@
 #include "gui/widgets/record_table_view.h"
 #include "mail/pop3/attachment_name.h"
 #include "mail/pop3/mail_html.h"
+#include "search/record_list_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 #include "storage/file_text.h"
 #include "storage/text_list.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -97,7 +100,13 @@ PopMailPage::PopMailPage(ShellContext& shell, QWidget* parent,
     connectMailbox();
 
     // The list empties whenever the main window becomes active; connection and message stay.
-    connect(&shell, &ShellContext::mainWindowActivated, m_headers, &HeaderListModel::clear);
+    // Coming back from the search box that opened a header is no return to the window.
+    connect(&shell, &ShellContext::mainWindowActivated, m_headers, [this] {
+        if (m_keepHeaders.hasExpired())
+            m_headers->clear();
+        m_keepHeaders = QDeadlineTimer(0);
+    });
+    joinSearch();
 
     StoredFile file;
     file.relativePath = mailDat;
@@ -292,6 +301,43 @@ void PopMailPage::startCheck(const mail::Pop3Settings& settings) {
     m_status->setUnencryptedWarning(false);
     setStatus(1, QStringLiteral("Connecting to %1 ...").arg(settings.host));
     m_checking = m_mailbox->getMail(settings);
+}
+
+void PopMailPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    // The headers listed so far: found by subject and sender, never by fetching anything.
+    QPointer<HeaderListModel> headers(m_headers);
+    auto source = std::make_shared<search::RecordListSearch>(search::RecordListSearch::Description{
+        QStringLiteral("POPMail_Tab"), QStringLiteral("Mail"), [headers] {
+            QVector<search::RecordListSearch::Record> records;
+            for (int row = 0; headers && row < headers->rowCount(); ++row) {
+                const mail::MessageHeader* h = headers->header(row);
+                const QString subject = h->subject.simplified();
+                records.append({subject.isEmpty() ? QStringLiteral("(no subject)") : subject,
+                                {h->from},
+                                row,
+                                {}});
+            }
+            return records;
+        }});
+    source->watch(m_headers);
+    engine->add(source, [page = QPointer<PopMailPage>(this)](const search::SearchHit& hit) {
+        if (page)
+            page->showHeader(hit.record);
+    });
+}
+
+void PopMailPage::showHeader(int row) {
+    const QModelIndex index = m_headers->index(row, 0);
+    if (!index.isValid())
+        return;
+    m_shell.showPage(QStringLiteral("POPMail_Tab"));
+    m_list->setCurrentIndex(index);
+    m_list->scrollTo(index);
+    headerClicked(index);
+    m_keepHeaders.setRemainingTime(2000);
 }
 
 void PopMailPage::headerClicked(const QModelIndex& index) {

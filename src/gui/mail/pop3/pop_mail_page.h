@@ -3,6 +3,7 @@
 #include "mail/pop3/mail_account_book.h"
 #include "mail/pop3/mailbox_controller.h"
 
+#include <QDeadlineTimer>
 #include <QWidget>
 
 class QTimer;
@@ -40,6 +41,8 @@ public:
     void deleteAccount();
     void getMail();
     void headerClicked(const QModelIndex& index);
+    // Selects a listed header as a click on it does.
+    void showHeader(int row);
     void openMessage(const QModelIndex& index);
     void markForDeletion();
     void disconnectFromServer();
@@ -51,6 +54,7 @@ public:
 
 private:
     void connectMailbox();
+    void joinSearch();
     void startCheck(const mail::Pop3Settings& settings);
     void movePasswordsToKeyring();
     void setBusy(bool busy);
@@ -73,6 +77,8 @@ private:
     int m_count = 0;
     bool m_checking = false;
     bool m_errorShown = false;
+    // Until then the window's next activation leaves the header list as it is.
+    QDeadlineTimer m_keepHeaders{0};
 };
 
 // The page factory for the module registry.

@@ -8,6 +8,8 @@
 #include "gui/widgets/record_table_view.h"
 #include "records/budget/bill_tracker.h"
 #include "records/expenses/expense_evaluator.h"
+#include "search/record_table_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace norvane::gui {
@@ -117,6 +120,38 @@ BudgetPage::BudgetPage(ShellContext& shell, QWidget* parent)
         [this](const QString& p) { return m_tracker->saveList(PickList::Categories, p); });
 
     updateTotal();
+    joinSearch();
+}
+
+void BudgetPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    // A bill is known by its payee; its category, notes, amount and dates are found too.
+    engine->add(std::make_shared<search::RecordTableSearch>(
+                    m_tracker->table(),
+                    search::RecordTableSearch::Description{
+                        QStringLiteral("Budget"),
+                        QStringLiteral("Bills"),
+                        {BillTracker::Payee},
+                        {BillTracker::Category, BillTracker::Notes, BillTracker::Amount,
+                         BillTracker::DueDate, BillTracker::DatePaid},
+                        {}}),
+                [page = QPointer<BudgetPage>(this)](const search::SearchHit& hit) {
+                    if (page)
+                        page->openBill(hit.record);
+                });
+}
+
+void BudgetPage::openBill(int row) {
+    m_shell.showPage(QStringLiteral("Budget"));
+    // The fields take a row through a cell that holds text; a bill may have no payee.
+    const storage::RecordTable& table = m_tracker->table();
+    int column = BillTracker::Payee;
+    for (int c = 0; c < BillTracker::ColumnCount && table.cell(column, row).isEmpty(); ++c)
+        column = c;
+    m_tracker->table().setCurrentCell(column, row);
+    pickBill(column, row);
 }
 
 void BudgetPage::addBill() {

@@ -31,6 +31,7 @@ public:
     static void setInputBoxForTests(InputBox box);
 
 private:
+    void joinSearch();
     void addBill();
     void editBill();
     void deleteBill();
@@ -38,6 +39,8 @@ private:
     void addListItem(int column);
     void deleteListItem(int column);
     void updateTotal();
+    // Selects the bill of a table row and fills the fields with it, as a click on it does.
+    void openBill(int row);
 
     ShellContext& m_shell;
     records::BillTracker* m_tracker;

@@ -10,6 +10,8 @@
 #include "gui/widgets/today_calendar.h"
 #include "gui/widgets/tool_panel_tabs.h"
 #include "records/diary/diary_book.h"
+#include "search/record_table_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 #include "storage/file_text.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -84,6 +87,36 @@ DiaryPage::DiaryPage(ShellContext& shell, QWidget* parent, ModulePageFactory rec
                          [this](const QString& path) { return m_book->save(path); }});
     // An entry never goes without its day: the caption starts on today, not empty.
     pickDay(m_calendar->today());
+    joinSearch();
+}
+
+void DiaryPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    // Found by the day written out and by what was written on it.
+    engine->add(
+        std::make_shared<search::RecordTableSearch>(
+            m_book->table(), search::RecordTableSearch::Description{QStringLiteral("Diary"),
+                                                                    QStringLiteral("Diary"),
+                                                                    {DiaryBook::DateColumn},
+                                                                    {DiaryBook::NoteColumn},
+                                                                    {},
+                                                                    {DiaryBook::NoteColumn}}),
+        [page = QPointer<DiaryPage>(this)](const search::SearchHit& hit) {
+            if (page)
+                page->openEntry(hit.record);
+        });
+}
+
+void DiaryPage::openEntry(int row) {
+    if (!m_book->isEntryRow(row))
+        return;
+    m_shell.showPage(QStringLiteral("Diary"));
+    m_book->table().setCurrentCell(DiaryBook::DateColumn, row);
+    // The list slides out on the entry and puts it into the entry memo, ready to edit.
+    m_tabs->slideOut(m_listTab);
+    showEntry(DiaryBook::DateColumn, row);
 }
 
 DiaryPage::~DiaryPage() = default;

@@ -45,10 +45,13 @@ public:
     void openFile();
     void showEntry(int column, int row);
     void takeCurrentEntry();
+    // Shows the entry of a table row as a click on it in the list does.
+    void openEntry(int row);
 
 private:
     QWidget* buildEntryColumn();
     QWidget* buildListPanel();
+    void joinSearch();
     records::DiaryEntry enteredEntry() const;
     void showFailure(const QString& error);
 

@@ -9,6 +9,8 @@
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/record_table_view.h"
 #include "records/expenses/expense_sheet.h"
+#include "search/record_list_search.h"
+#include "search/search_engine.h"
 #include "storage/data_files.h"
 #include "storage/date_format.h"
 #include "storage/html_export.h"
@@ -20,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -173,6 +176,56 @@ ExpensesPage::ExpensesPage(ShellContext& shell, QWidget* parent)
 
     m_sheet->recalculate();
     applyLayout();
+    joinSearch();
+}
+
+namespace {
+
+const QString kColumnLabel = QStringLiteral("column");
+
+// The sheet's line labels (a row each) and its month captions (a column each); amounts and
+// totals are numbers nobody looks for by name.
+QVector<search::RecordListSearch::Record> sheetLabels(const storage::RecordTable& table) {
+    QVector<search::RecordListSearch::Record> labels;
+    for (int row = 1; row < ExpenseSheet::kFooterRow; ++row)
+        if (const QString label = table.cell(0, row).trimmed(); !label.isEmpty())
+            labels.append({label, {}, row, {}});
+    for (int column = 1; column < ExpenseSheet::kColumns; ++column)
+        if (const QString caption = table.cell(column, 0).trimmed(); !caption.isEmpty())
+            labels.append({caption, {}, column, kColumnLabel});
+    return labels;
+}
+
+} // namespace
+
+void ExpensesPage::joinSearch() {
+    auto* engine = m_shell.service<search::SearchEngine>();
+    if (!engine)
+        return;
+    const storage::RecordTable& table = m_sheet->table();
+    auto source = std::make_shared<search::RecordListSearch>(search::RecordListSearch::Description{
+        QStringLiteral("Expenses"), QStringLiteral("Expenses"),
+        [sheet = QPointer<ExpenseSheet>(m_sheet)] {
+            return sheet ? sheetLabels(sheet->table())
+                         : QVector<search::RecordListSearch::Record>();
+        }});
+    connect(&table, &storage::RecordTable::reset, source.get(),
+            &search::RecordListSearch::invalidate);
+    connect(&table, &storage::RecordTable::cellChanged, source.get(),
+            &search::RecordListSearch::invalidate);
+    engine->add(source, [page = QPointer<ExpensesPage>(this)](const search::SearchHit& hit) {
+        if (page)
+            page->openLabel(hit.key == kColumnLabel ? hit.record : 0,
+                            hit.key == kColumnLabel ? 1 : hit.record);
+    });
+}
+
+void ExpensesPage::openLabel(int column, int row) {
+    m_shell.showPage(QStringLiteral("Expenses"));
+    m_sheet->table().setCurrentCell(column, row);
+    const QModelIndex index = m_model->index(m_model->modelRow(row), column);
+    m_view->setCurrentIndex(index);
+    m_view->scrollTo(index);
 }
 
 void ExpensesPage::resizeEvent(QResizeEvent* event) {

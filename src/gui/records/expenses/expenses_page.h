@@ -45,6 +45,9 @@ private:
     void htmlConvert();
     void printPreview();
     void showNamesPanel();
+    void joinSearch();
+    // Shows the sheet with the cell of a label current.
+    void openLabel(int column, int row);
 
     ShellContext& m_shell;
     records::ExpenseSheet* m_sheet;

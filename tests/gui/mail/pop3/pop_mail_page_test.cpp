@@ -4,6 +4,7 @@
 #include "gui/mail/pop3/pop_mail_page.h"
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/record_table_view.h"
+#include "search/search_engine.h"
 #include "support/page_harness.h"
 #include "support/pop3_test_server.h"
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void failuresAreShownAndThePageStaysUsable();
     void plainLoginOnlyWhenAllowedAndThenWarned();
     void activatingTheMainWindowEmptiesTheList();
+    void searchFindsListedHeadersAndOpensThem();
     void firstDoubleClickOnAHeaderOpensIt();
     void periodicCheckRunsEveryThirtySeconds();
 
@@ -454,6 +456,32 @@ void PopMailPageTest::activatingTheMainWindowEmptiesTheList() {
     Q_EMIT m_shell->mainWindowActivated();
     QCOMPARE(listedRows(), 0);
     QVERIFY(m_page->mailbox().isConnected()); // the session stays
+}
+
+void PopMailPageTest::searchFindsListedHeadersAndOpensThem() {
+    auto* engine = m_shell->service<search::SearchEngine>();
+    QVERIFY(engine->search(QStringLiteral("hello")).isEmpty()); // nothing listed yet
+    enterAccount(QStringLiteral("alice"));
+    getMailAndWait(5);
+    const QVector<search::SearchGroup> bySubject = engine->search(QStringLiteral("plain hel"));
+    QCOMPARE(bySubject.size(), 1);
+    QCOMPARE(bySubject[0].caption, QStringLiteral("Mail"));
+    QCOMPARE(bySubject[0].hits.size(), 1);
+    QCOMPARE(bySubject[0].hits[0].title, QStringLiteral("Plain hello"));
+    const QVector<search::SearchGroup> bySender = engine->search(QStringLiteral("dave@"));
+    QCOMPARE(bySender.size(), 1);
+    QCOMPARE(bySender[0].hits[0].record, 2);
+
+    // The search box hands the window back when it closes: the opened header stays listed.
+    engine->open(bySender[0], bySender[0].hits[0]);
+    QCOMPARE(m_shell->shownPages().last(), QStringLiteral("POPMail_Tab"));
+    QCOMPARE(find<QTreeView>("lvHeaders")->currentIndex().row(), 2);
+    QCOMPARE(find<QLabel>("StatusBar2_MailPanel1")->text(), QStringLiteral("dave@example.org"));
+    Q_EMIT m_shell->mainWindowActivated();
+    QCOMPARE(listedRows(), 5);
+    Q_EMIT m_shell->mainWindowActivated(); // a later return empties it as always
+    QCOMPARE(listedRows(), 0);
+    QVERIFY(engine->search(QStringLiteral("plain hel")).isEmpty());
 }
 
 void PopMailPageTest::periodicCheckRunsEveryThirtySeconds() {
