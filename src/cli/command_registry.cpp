@@ -19,6 +19,7 @@ int runGroupwareCommand(const CommandInput& input);
 int runBackupCommand(const CommandInput& input);
 int runImportWindowsCommand(const CommandInput& input);
 int runContactsCommand(const CommandInput& input);
+int runCalendarCommand(const CommandInput& input);
 
 const QVector<CommandGroup>& commandGroups() {
     static const QVector<CommandGroup> groups = {
@@ -29,6 +30,8 @@ const QVector<CommandGroup>& commandGroups() {
          runMailCommand},
         {"groupware", "add a contact or an appointment to the groupware folders, list the inbox",
          runGroupwareCommand},
+        {"calendar", "export the planner's appointments to an iCalendar file or import one",
+         runCalendarCommand},
         {"todo", "dump FILE: to-do list items as JSON", runTodoCommand},
         {"table", "dump or convert a grid (.dat) or comma-separated file", runTableCommand},
         {"commatext", "split or join the comma text kept in one table cell", runCommaTextCommand},

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimeZone>
 
 namespace norvane::calendar {
 
@@ -61,6 +62,14 @@ QDateTime fromDbTime(const QVariant& value) {
     return time;
 }
 
+// Interchange times are kept in UTC.
+QDateTime utcFromDb(const QVariant& value) {
+    QDateTime time = fromDbTime(value);
+    if (time.isValid())
+        time = QDateTime(time.date(), time.time(), QTimeZone::utc());
+    return time;
+}
+
 // The extra day/week columns, added to tables made by older versions or other tools.
 struct ExtraColumn {
     const char* name;
@@ -71,6 +80,11 @@ constexpr ExtraColumn kDayExtraColumns[] = {
     {"ALARM_TIME", "INTEGER"},      {"ALARM_LEAD", "INTEGER"},    {"ALARM_LAG", "INTEGER"},
     {"ALARM_START_AT", "DATETIME"}, {"ALARM_END_AT", "DATETIME"}, {"ITEM_SHAPE", "INTEGER"},
     {"ITEM_COLOR", "INTEGER"},
+};
+constexpr ExtraColumn kInterchangeColumns[] = {
+    {"ICAL_UID", "TEXT"},
+    {"ICAL_SEQUENCE", "INTEGER"},
+    {"ICAL_MODIFIED", "DATETIME"},
 };
 
 QVariant startMoment(const Appointment& a) {
@@ -227,23 +241,29 @@ IoResult PlannerStore::createSchemaStatements() {
     for (const QString& s : statements)
         if (!q.exec(s))
             return failure(QStringLiteral("create"), q.lastError().text());
-    if (m_kind == Kind::DayWeek) {
-        const QSqlRecord columns = db.record(table);
-        for (const ExtraColumn& c : kDayExtraColumns) {
-            const QString name = QString::fromLatin1(c.name);
-            if (columns.indexOf(name) >= 0)
-                continue;
-            if (!q.exec(QStringLiteral("ALTER TABLE Calendar ADD COLUMN %1 %2")
-                            .arg(name, QString::fromLatin1(c.type))))
+    const QSqlRecord columns = db.record(table);
+    auto addMissing = [&](const ExtraColumn& c) {
+        const QString name = QString::fromLatin1(c.name);
+        return columns.indexOf(name) >= 0 ||
+               q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                          .arg(table, name, QString::fromLatin1(c.type)));
+    };
+    if (m_kind == Kind::DayWeek)
+        for (const ExtraColumn& c : kDayExtraColumns)
+            if (!addMissing(c))
                 return failure(QStringLiteral("alter"), q.lastError().text());
-        }
-    }
+    for (const ExtraColumn& c : kInterchangeColumns)
+        if (!addMissing(c))
+            return failure(QStringLiteral("alter"), q.lastError().text());
     const QString key = keyField(m_kind);
     QStringList indexes = {
         QStringLiteral("CREATE INDEX IF NOT EXISTS %1_STARTTIME ON %1 (STARTTIME)").arg(table),
         m_kind == Kind::Month
             ? QStringLiteral("CREATE INDEX IF NOT EXISTS KEYFIELD ON Schedules (KEYFIELD)")
             : QStringLiteral("CREATE INDEX IF NOT EXISTS Calendar_IMAGE ON Calendar (IMAGE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_ICAL_UID ON %1 (ICAL_UID) WHERE ICAL_UID IS "
+                       "NOT NULL")
+            .arg(table),
     };
     if (m_kind == Kind::DayWeek)
         indexes << QStringLiteral("CREATE INDEX IF NOT EXISTS Calendar_ALARM_START ON Calendar "
@@ -636,6 +656,88 @@ IoResult PlannerStore::rearmAlarm(const QString& key, bool atEnd, const QDateTim
         return IoResult::failure(
             QStringLiteral("The appointment was not found in the planner database"));
     return IoResult::success();
+}
+
+std::optional<Appointment> PlannerStore::findByInterchangeUid(const QString& uid, InterchangeId* id,
+                                                              IoResult* result) const {
+    if (result)
+        *result = IoResult::success();
+    if (!m_open || uid.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1, ICAL_UID, ICAL_SEQUENCE, ICAL_MODIFIED FROM %2 WHERE "
+                             "ICAL_UID = ? LIMIT 1")
+                  .arg(selectColumns(m_kind), tableName(m_kind)));
+    q.addBindValue(uid);
+    if (!q.exec()) {
+        if (result)
+            *result = IoResult::failure(q.lastError().text());
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    const int at = q.record().indexOf(QStringLiteral("ICAL_UID"));
+    if (id)
+        *id = {q.value(at).toString(), q.value(at + 1).toInt(), utcFromDb(q.value(at + 2))};
+    return readRow(m_kind, q);
+}
+
+QHash<QString, InterchangeId> PlannerStore::interchangeIds(IoResult* result) const {
+    QHash<QString, InterchangeId> ids;
+    if (result)
+        *result = IoResult::success();
+    if (!m_open)
+        return ids;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1, ICAL_UID, ICAL_SEQUENCE, ICAL_MODIFIED FROM %2 WHERE "
+                               "ICAL_UID IS NOT NULL")
+                    .arg(keyField(m_kind), tableName(m_kind)))) {
+        if (result)
+            *result = IoResult::failure(q.lastError().text());
+        return ids;
+    }
+    while (q.next())
+        ids.insert(q.value(0).toString(),
+                   {q.value(1).toString(), q.value(2).toInt(), utcFromDb(q.value(3))});
+    return ids;
+}
+
+IoResult PlannerStore::setInterchangeId(const QString& key, const InterchangeId& id) {
+    if (!m_open)
+        return IoResult::failure(QStringLiteral("The planner database is not open"));
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("UPDATE %1 SET ICAL_UID = ?, ICAL_SEQUENCE = ?, ICAL_MODIFIED = ? "
+                             "WHERE %2 = ?")
+                  .arg(tableName(m_kind), keyField(m_kind)));
+    q.addBindValue(id.uid.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(id.uid));
+    q.addBindValue(id.sequence);
+    q.addBindValue(dbTime(id.modified.isValid() ? id.modified.toUTC() : QDateTime()));
+    q.addBindValue(key);
+    if (!q.exec())
+        return failure(QStringLiteral("update"), q.lastError().text());
+    return IoResult::success();
+}
+
+IoResult PlannerStore::beginTransaction() {
+    if (!m_open)
+        return IoResult::failure(QStringLiteral("The planner database is not open"));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction())
+        return failure(QStringLiteral("transaction"), db.lastError().text());
+    return IoResult::success();
+}
+
+IoResult PlannerStore::commitTransaction() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.commit())
+        return failure(QStringLiteral("commit"), db.lastError().text());
+    return IoResult::success();
+}
+
+void PlannerStore::rollbackTransaction() {
+    QSqlDatabase::database(m_connection, false).rollback();
 }
 
 } // namespace norvane::calendar

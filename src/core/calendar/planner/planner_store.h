@@ -4,6 +4,7 @@
 #include "storage/io_result.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -18,13 +19,23 @@ struct DueAlarm {
     QDateTime moment; // when it rings (rang): the start less the lead, the end plus the lag
 };
 
+// Who an appointment is to other calendar programs: the UID it was imported under (or exported
+// with) and the revision of that event, so a second import of the same event is recognised.
+struct InterchangeId {
+    QString uid;
+    int sequence = 0;
+    QDateTime modified; // UTC; invalid when the event carried none
+    friend bool operator==(const InterchangeId&, const InterchangeId&) = default;
+};
+
 // One planner database: the day/week store (table `Calendar` of "Calendar.sqlite", key `IMAGE`)
 // or the month store (table `Schedules` of "dbplanner.sqlite", key `KEYFIELD`, colour in `COLOR`).
 // Every change is written at once; views read only the dates they show, with one query.
 //
 // The day/week table carries extra columns beside the classic ones: the alarm of each appointment
 // with its pending moments (so alarms survive a restart and ring once), and the item's shape and
-// colour (`COLOR` itself stays unwritten there, as other tools reading the table expect).
+// colour (`COLOR` itself stays unwritten there, as other tools reading the table expect). Both
+// tables carry the interchange columns (UID, sequence, last change) of imported appointments.
 class PlannerStore {
 public:
     enum class Kind { DayWeek, Month };
@@ -64,6 +75,18 @@ public:
     // first, then the newest; at most `limit`.
     QVector<Appointment> containing(const QString& text, int limit,
                                     storage::IoResult* result = nullptr) const;
+
+    // The appointment imported (or exported) under `uid`, with its interchange id.
+    std::optional<Appointment> findByInterchangeUid(const QString& uid, InterchangeId* id,
+                                                    storage::IoResult* result = nullptr) const;
+    // The interchange id of every appointment that has one, by key.
+    QHash<QString, InterchangeId> interchangeIds(storage::IoResult* result = nullptr) const;
+    storage::IoResult setInterchangeId(const QString& key, const InterchangeId& id);
+
+    // A group of changes that lands whole or not at all (imports).
+    storage::IoResult beginTransaction();
+    storage::IoResult commitTransaction();
+    void rollbackTransaction();
 
     // Alarm moments (day/week store) that are due at `now`. Each moment is handed out once and
     // then marked rung in the store. Moments earlier than `staleBefore` (missed while the program

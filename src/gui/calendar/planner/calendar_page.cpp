@@ -70,6 +70,7 @@ CalendarPage::CalendarPage(ShellContext& shell, QWidget* parent)
     buildViews();
     buildToolbars();
     buildMenus();
+    buildICalendarCommands();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

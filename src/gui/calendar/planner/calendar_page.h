@@ -31,6 +31,7 @@ class DayWeekPlanner;
 class FastCalendarPopup;
 class MonthView;
 class PlannerAlarmWatcher;
+class PlannerICalendarCommands;
 class PlannerSidePanel;
 class ShellContext;
 class YearCalendarGroup;
@@ -66,6 +67,7 @@ public:
     NavigationCalendarPanel* navigationPanel() const { return m_navigation; }
     FastCalendarPopup* fastCalendar() const { return m_fastPopup; }
     PlannerAlarmWatcher* alarms() const { return m_alarms; }
+    PlannerICalendarCommands* icalendar() const { return m_icalendar; }
     QMenu* calendarMenu() const { return m_calendarMenu; }
     QMenu* plannerPopup() const { return m_plannerPopup; }
     QMenu* monthPopup() const { return m_monthPopup; }
@@ -113,6 +115,7 @@ private:
     // A search hit: the item's day in its view, its notes shown.
     void openAppointment(bool month, const QString& key);
     void buildMenus();
+    void buildICalendarCommands();
     void buildViews();
     void connectCalendars();
     void showAppointmentNotes(const calendar::Appointment& appointment, bool month);
@@ -147,6 +150,7 @@ private:
     QPointer<NavigationCalendarPanel> m_navigation;
     FastCalendarPopup* m_fastPopup = nullptr;
     PlannerAlarmWatcher* m_alarms = nullptr;
+    PlannerICalendarCommands* m_icalendar = nullptr;
     QMenu* m_calendarMenu = nullptr;
     QMenu* m_plannerPopup = nullptr;
     QMenu* m_monthPopup = nullptr;

@@ -2,6 +2,7 @@
 #include "gui/calendar/planner/calendar_page.h"
 #include "gui/calendar/planner/day_week_planner.h"
 #include "gui/calendar/planner/month_view.h"
+#include "gui/calendar/planner/planner_icalendar_commands.h"
 #include "gui/calendar/planner/planner_side_panel.h"
 #include "gui/calendar/planner/year_calendar_group.h"
 
@@ -259,6 +260,19 @@ void CalendarPage::buildMenus() {
 
     connect(m_side, &PlannerSidePanel::printDocumentRequested, this, [this] {
         printWithDialog(QStringLiteral("Print Document"), &CalendarPage::printDayNotes);
+    });
+}
+
+// iCalendar export and import sit at the end of the calendar menu and of both planners' popups.
+void CalendarPage::buildICalendarCommands() {
+    m_icalendar = new PlannerICalendarCommands(m_dayStore.get(), m_monthStore.get(), this);
+    m_icalendar->setToday([this] { return m_clock().date(); });
+    m_icalendar->addTo(m_calendarMenu, QStringLiteral("Menu"));
+    m_icalendar->addTo(m_plannerPopup, QStringLiteral("Popup"));
+    m_icalendar->addTo(m_monthPopup, QStringLiteral("MonthPopup"));
+    connect(m_icalendar, &PlannerICalendarCommands::imported, this, [this] {
+        m_planner->reload();
+        m_month->reload();
     });
 }
 

@@ -99,8 +99,9 @@ TEST(PlannerStoreSchema, MonthTableHasItsFieldsAndKeyIndex) {
                                   "SUBJECT VARCHAR(255)",  "NOTES TEXT",         "COLOR INTEGER"};
     for (const QString& e : expected)
         EXPECT_TRUE(columns.contains(e)) << e.toStdString();
-    EXPECT_EQ(columns.filter(QStringLiteral("index:")).size(), 2);
+    EXPECT_EQ(columns.filter(QStringLiteral("index:")).size(), 3);
     EXPECT_EQ(columns.filter(QStringLiteral("ON Schedules (STARTTIME)")).size(), 1);
+    EXPECT_EQ(columns.filter(QStringLiteral("ON Schedules (ICAL_UID)")).size(), 1);
     EXPECT_EQ(columns.filter(QStringLiteral("INDEX KEYFIELD ON Schedules (KEYFIELD)")).size(), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "gui/calendar/planner/month_view.h"
 #include "gui/calendar/planner/navigation_calendar_panel.h"
 #include "gui/calendar/planner/planner_alarm_watcher.h"
+#include "gui/calendar/planner/planner_icalendar_commands.h"
 #include "gui/calendar/planner/planner_side_panel.h"
 #include "gui/calendar/planner/year_calendar_group.h"
 #include "gui/shell/basic_shell_context.h"
@@ -15,6 +16,7 @@
 #include "planner_test_support.h"
 #include "search/search_engine.h"
 #include "storage/date_format.h"
+#include "support/modal_dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void lendsTheNavigationMonthToOtherCalendars();
     void alarmsRingAtStartAndEndOnce();
     void htmlExportWritesWeeksHtmlAndOpensIt();
+    void icalendarGoesOutAndComesInThroughTheMenus();
     void printsWeekMonthAndNotesToPdf();
     void appointmentsSurviveARestartInTheirOwnStore();
     void unopenableDatabaseDisablesOnlyThePage();
@@ -152,11 +156,13 @@ void CalendarPageTest::startsWithTheStoresAndShellHooks() {
     QCOMPARE(texts,
              (QStringList{"Day View", "Week View", "Month View", "Year View", "Week Appointments",
                           "Create New Day Appointment", "Today", "Save as HTML Page", "Print Week",
-                          "-", "Create New Month Appointment", "Today", "Print Current Month"}));
+                          "-", "Create New Month Appointment", "Today", "Print Current Month", "-",
+                          "Export iCalendar…", "Import iCalendar…"}));
     QStringList popup;
     for (QAction* a : m_page->plannerPopup()->actions())
         popup << a->text();
-    QCOMPARE(popup, (QStringList{"New Task", "Edit", "Today", "2 weeks Advance"}));
+    QCOMPARE(popup, (QStringList{"New Task", "Edit", "Today", "2 weeks Advance", "",
+                                 "Export iCalendar…", "Import iCalendar…"}));
     // Start-up: five days from today, Day Notes closed, day/week toolbar shown.
     delete m_page;
     m_page = new CalendarPage(*m_shell);
@@ -450,6 +456,67 @@ void CalendarPageTest::alarmsRingAtStartAndEndOnce() {
     QCOMPARE(test::MessageLog::lines(),
              (QStringList{QStringLiteral("confirmation:You have a message waiting"),
                           QStringLiteral("confirmation:You have a message waiting")}));
+}
+
+void CalendarPageTest::icalendarGoesOutAndComesInThroughTheMenus() {
+    Appointment a;
+    a.start = QDateTime(QDate(2026, 3, 18), QTime(10, 0));
+    a.end = QDateTime(QDate(2026, 3, 18), QTime(11, 0));
+    a.subject = QStringLiteral("Dentist");
+    QVERIFY(m_page->dayStore()->insert(a).ok);
+    QString chosen = m_dir->filePath(QStringLiteral("out.ics"));
+    gui::PlannerICalendarCommands::setFileChooserForTests(
+        [&chosen](QWidget*, bool) { return chosen; });
+    // Export everything: the dialog's first choice.
+    test::answerNextDialog([](QWidget* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("ICalendarRangeDialog"));
+        QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("ICalendarAll"))->isChecked());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    menuAction(m_page->calendarMenu(), QStringLiteral("Menu_ExportICalendar"))->trigger();
+    QVERIFY(QFile(chosen).size() > 0);
+    QCOMPARE(test::MessageLog::lines().last(),
+             QStringLiteral("confirmation:Confirmation, You have exported 1 appointments to "
+                            "\"out.ics\""));
+
+    // Import a file of repeats over the year the dialog is given.
+    chosen = QFINDTESTDATA("../../../data/icalendar/weekly.ics");
+    auto answerRange = [](QWidget* dialog) {
+        QVERIFY(!dialog->findChild<QRadioButton*>(QStringLiteral("ICalendarAll")));
+        dialog->findChild<QDateEdit*>(QStringLiteral("ICalendarFrom"))->setDate(QDate(2027, 1, 1));
+        dialog->findChild<QDateEdit*>(QStringLiteral("ICalendarTo"))->setDate(QDate(2027, 12, 31));
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    m_page->showWeekView();
+    m_page->planner()->setFirstDay(QDate(2027, 7, 4));
+    test::answerNextDialog(answerRange);
+    menuAction(m_page->plannerPopup(), QStringLiteral("Popup_ImportICalendar"))->trigger();
+    QVERIFY2(test::MessageLog::lines().last().endsWith(
+                 QStringLiteral("7 added, 0 updated, 0 skipped, 0 unreadable")),
+             qPrintable(test::MessageLog::lines().last()));
+    QCOMPARE(m_page->dayStore()->count(), 8);
+    bool shown = false;
+    for (const Appointment& item : m_page->planner()->items())
+        shown = shown || item.subject == QStringLiteral("Until the end of July");
+    QVERIFY(shown); // the view read its store again
+
+    // The same file again adds nothing; a broken one is refused with its line.
+    test::answerNextDialog(answerRange);
+    menuAction(m_page->monthPopup(), QStringLiteral("MonthPopup_ImportICalendar"))->trigger();
+    QVERIFY(test::MessageLog::lines().last().endsWith(
+        QStringLiteral("0 added, 0 updated, 7 skipped, 0 unreadable")));
+    chosen = m_dir->filePath(QStringLiteral("bad.ics"));
+    QFile bad(chosen);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VCALENDAR\r\n");
+    bad.close();
+    test::answerNextDialog(answerRange);
+    menuAction(m_page->calendarMenu(), QStringLiteral("Menu_ImportICalendar"))->trigger();
+    QVERIFY2(test::MessageLog::lines().last().startsWith(QStringLiteral("error:\"bad.ics\" cannot "
+                                                                        "be imported. Line 3:")),
+             qPrintable(test::MessageLog::lines().last()));
+    QCOMPARE(m_page->dayStore()->count(), 8);
+    gui::PlannerICalendarCommands::setFileChooserForTests({});
 }
 
 void CalendarPageTest::htmlExportWritesWeeksHtmlAndOpensIt() {
