@@ -40,4 +40,16 @@ QString timeSpanText(const Appointment& appointment, bool withDates) {
            english.toString(appointment.end.time(), timeFormat);
 }
 
+QString alarmText(const Appointment& a) {
+    switch (a.alarm.notify) {
+    case AlarmNotify::Caption:
+        return a.subject;
+    case AlarmNotify::Notes:
+        return a.notes;
+    case AlarmNotify::Message:
+        break;
+    }
+    return a.alarm.message;
+}
+
 } // namespace norvane::calendar

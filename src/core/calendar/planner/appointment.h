@@ -51,5 +51,7 @@ QColor colorFromStoredInt(int value);
 
 // The text of an appointment's time span, used by editor captions ("10:00 AM - 11:00 AM").
 QString timeSpanText(const Appointment& appointment, bool withDates);
+// What an alarm of the appointment says: its subject, its notes or its own message.
+QString alarmText(const Appointment& appointment);
 
 } // namespace norvane::calendar

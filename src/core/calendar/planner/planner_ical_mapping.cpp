@@ -17,18 +17,6 @@ bool isMidnight(const QDateTime& time) {
     return time.time() == QTime(0, 0);
 }
 
-QString alarmText(const Appointment& a) {
-    switch (a.alarm.notify) {
-    case AlarmNotify::Caption:
-        return a.subject;
-    case AlarmNotify::Notes:
-        return a.notes;
-    case AlarmNotify::Message:
-        break;
-    }
-    return a.alarm.message;
-}
-
 QVector<ICalAlarm> alarmsOf(const Appointment& a) {
     QVector<ICalAlarm> alarms;
     if (!a.alarm.active)

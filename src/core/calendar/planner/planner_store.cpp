@@ -99,18 +99,6 @@ QVariant endMoment(const Appointment& a) {
     return dbTime(a.end.addSecs(a.alarm.lagSeconds));
 }
 
-QString alarmText(const Appointment& a) {
-    switch (a.alarm.notify) {
-    case AlarmNotify::Caption:
-        return a.subject;
-    case AlarmNotify::Notes:
-        return a.notes;
-    case AlarmNotify::Message:
-        break;
-    }
-    return a.alarm.message;
-}
-
 } // namespace
 
 QString PlannerStore::fileName(Kind kind) {
