@@ -29,15 +29,23 @@ protected:
     // The same page as the library's own command-line front end scans it, as a picture ("pnm"
     // or "png": scanimage writes padded lines skewed into PNM, and cannot write PNG of a page
     // of unknown length or in three passes).
+    // scanimage has been seen to stall now and then on a run that normally takes milliseconds;
+    // a stalled run is ended and tried once more rather than failing the comparison.
     static QImage scanimage(const QStringList& arguments, const QString& format) {
         const QString out = configFolder().filePath("reference." + format);
-        QProcess process;
-        process.setStandardOutputFile(out);
-        process.start(QStringLiteral("scanimage"),
-                      QStringList{QStringLiteral("-d"), QStringLiteral("test:0"),
-                                  QStringLiteral("--format=") + format} +
-                          arguments);
-        process.waitForFinished(60000);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QProcess process;
+            process.setStandardOutputFile(out);
+            process.setStandardErrorFile(QProcess::nullDevice());
+            process.start(QStringLiteral("scanimage"),
+                          QStringList{QStringLiteral("-d"), QStringLiteral("test:0"),
+                                      QStringLiteral("--format=") + format} +
+                              arguments);
+            if (process.waitForFinished(20000))
+                break;
+            process.kill();
+            process.waitForFinished();
+        }
         return QImage(out);
     }
 };
