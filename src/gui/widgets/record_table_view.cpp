@@ -347,4 +347,13 @@ void RecordTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         bar->setValue(before + x + w - right);
 }
 
+QVector<int> RecordTableView::selectedTableRows() const {
+    QVector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows << m_model->tableRow(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 } // namespace norvane::gui

@@ -27,6 +27,8 @@ public:
     void setRecordModel(RecordTableModel* model);
     storage::RecordTable* recordTable() const { return m_table; }
     RecordTableModel* recordModel() const { return m_model; }
+    // The table rows of the selected cells, ascending, each once.
+    QVector<int> selectedTableRows() const;
 
     // Table row of the current record, or -1.
     int currentTableRow() const;

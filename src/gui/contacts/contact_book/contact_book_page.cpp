@@ -11,6 +11,7 @@
 #include "gui/contacts/contact_book/contact_views.h"
 #include "gui/contacts/print_preview/contact_print_preview.h"
 #include "gui/shell/shell_context.h"
+#include "gui/shell/table_search.h"
 #include "gui/widgets/desktop_open.h"
 #include "gui/widgets/file_dialogs.h"
 #include "gui/widgets/html_settings_dialog.h"
@@ -19,8 +20,6 @@
 #include "gui/widgets/record_table_model.h"
 #include "gui/widgets/record_table_view.h"
 #include "gui/widgets/table_import_dialog.h"
-#include "search/record_table_search.h"
-#include "search/search_engine.h"
 #include "storage/data_files.h"
 
 #include <QHBoxLayout>
@@ -187,24 +186,18 @@ void ContactBookPage::registerWithShell() {
 }
 
 void ContactBookPage::joinSearch() {
-    auto* engine = m_shell.service<search::SearchEngine>();
-    if (!engine)
-        return;
     // Found by first, middle and last name, and by anything else written about the contact.
-    engine->add(
-        std::make_shared<search::RecordTableSearch>(
-            m_book.table(),
-            search::RecordTableSearch::describe(
-                contacts::ContactFields::description(), kPageName, QStringLiteral("Contacts"),
-                {contacts::FirstName, contacts::MiddleName, contacts::LastName})),
-        [page = QPointer<ContactBookPage>(this)](const search::SearchHit& hit) {
-            if (!page)
-                return;
-            page->emptySearch();
-            page->showThisPage();
-            page->m_book.table().setCurrentCell(contacts::FirstName, hit.record);
-            page->selectRow(contacts::FirstName, hit.record);
-        });
+    joinTableSearch(m_shell, this, m_book.table(),
+                    search::RecordTableSearch::describe(
+                        contacts::ContactFields::description(), kPageName,
+                        QStringLiteral("Contacts"),
+                        {contacts::FirstName, contacts::MiddleName, contacts::LastName}),
+                    [this](int row) {
+                        emptySearch();
+                        showThisPage();
+                        m_book.table().setCurrentCell(contacts::FirstName, row);
+                        selectRow(contacts::FirstName, row);
+                    });
 }
 
 void ContactBookPage::showThisPage() {
@@ -322,19 +315,11 @@ void ContactBookPage::deleteContactMenu() {
 }
 
 void ContactBookPage::deleteContactBlock() {
-    int top = m_book.table().currentRow();
-    int bottom = top;
-    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
-    if (!selected.isEmpty()) {
-        top = INT_MAX;
-        bottom = -1;
-        for (const QModelIndex& index : selected) {
-            const int row = m_view->recordModel()->tableRow(index.row());
-            top = std::min(top, row);
-            bottom = std::max(bottom, row);
-        }
-    }
-    const storage::RecordOutcome out = m_book.deleteRows(top, bottom);
+    const QVector<int> selected = m_view->selectedTableRows();
+    const int current = m_book.table().currentRow();
+    const storage::RecordOutcome out =
+        m_book.deleteRows(selected.isEmpty() ? current : selected.first(),
+                          selected.isEmpty() ? current : selected.last());
     clearFields();
     afterRowsChanged();
     showOutcome(out);
@@ -410,13 +395,9 @@ void ContactBookPage::exportCurrentContactHtml() {
 }
 
 QVector<int> ContactBookPage::chosenRows() const {
-    QVector<int> rows;
-    for (const QModelIndex& index : m_view->selectionModel()->selectedIndexes())
-        rows << m_view->recordModel()->tableRow(index.row());
+    QVector<int> rows = m_view->selectedTableRows();
     if (rows.isEmpty())
         rows << m_book.table().currentRow();
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.removeIf([this](int r) { return r < 1 || r >= m_book.table().rowCount(); });
     return rows;
 }

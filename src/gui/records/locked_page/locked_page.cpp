@@ -1,11 +1,10 @@
 #include "gui/records/locked_page/locked_page.h"
 
 #include "gui/shell/shell_context.h"
+#include "gui/shell/table_search.h"
 #include "gui/widgets/message_boxes.h"
 #include "gui/widgets/secret_clipboard.h"
 #include "records/secure_store/secure_table_store.h"
-#include "search/record_table_search.h"
-#include "search/search_engine.h"
 #include "storage/record_outcome.h"
 
 #include <QCursor>
@@ -105,24 +104,19 @@ void LockedPage::copySecret(const QString& secret) {
 
 void LockedPage::joinSearch(storage::RecordTable& table, const QString& caption,
                             QVector<int> titleColumns, std::function<void(int)> open) {
-    auto* engine = m_shell.service<search::SearchEngine>();
-    if (!engine)
-        return;
     QPointer<LockedPage> page(this);
-    engine->add(std::make_shared<search::RecordTableSearch>(
-                    table,
-                    search::RecordTableSearch::Description{
-                        QLatin1String(m_description.pageName),
-                        caption,
-                        std::move(titleColumns),
-                        {},
-                        [page] { return page && page->m_store->isUnlocked(); }}),
-                [page, open = std::move(open)](const search::SearchHit& hit) {
-                    if (!page || !page->m_store->isUnlocked())
-                        return;
-                    page->m_shell.showPage(QLatin1String(page->m_description.pageName));
-                    open(hit.record);
-                });
+    joinTableSearch(m_shell, this, table,
+                    {QLatin1String(m_description.pageName),
+                     caption,
+                     std::move(titleColumns),
+                     {},
+                     [page] { return page && page->m_store->isUnlocked(); }},
+                    [this, open = std::move(open)](int row) {
+                        if (!m_store->isUnlocked())
+                            return;
+                        m_shell.showPage(QLatin1String(m_description.pageName));
+                        open(row);
+                    });
 }
 
 } // namespace norvane::gui

@@ -1,6 +1,7 @@
 #include "gui/widgets/collection_page/collection_page_kit.h"
 
 #include "gui/shell/shell_context.h"
+#include "gui/shell/table_search.h"
 #include "gui/widgets/collection_edit_panel.h"
 #include "gui/widgets/collection_page/edit_panel_frame.h"
 #include "gui/widgets/desktop_open.h"
@@ -13,8 +14,6 @@
 #include "gui/widgets/table_find_dialog.h"
 #include "gui/widgets/table_import_dialog.h"
 #include "gui/widgets/table_print_preview.h"
-#include "search/record_table_search.h"
-#include "search/search_engine.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -66,10 +65,7 @@ CollectionPageKit::CollectionPageKit(QWidget* page, ShellContext& shell,
 }
 
 void CollectionPageKit::joinSearch() {
-    auto* engine = m_shell.service<search::SearchEngine>();
-    if (!engine)
-        return;
-    const search::RecordTableSearch::Description described = search::RecordTableSearch::describe(
+    search::RecordTableSearch::Description described = search::RecordTableSearch::describe(
         m_collection.description(), m_description.pageName,
         m_description.searchCaption.isEmpty()
             ? QString(m_description.pageName).replace(QLatin1Char('_'), QLatin1Char(' '))
@@ -78,12 +74,8 @@ void CollectionPageKit::joinSearch() {
     if (described.titleColumns.isEmpty())
         return;
     const int titleColumn = described.titleColumns.first();
-    engine->add(
-        std::make_shared<search::RecordTableSearch>(m_collection.table(), described),
-        [kit = QPointer<CollectionPageKit>(this), titleColumn](const search::SearchHit& hit) {
-            if (kit)
-                kit->openSearchHit(titleColumn, hit.record);
-        });
+    joinTableSearch(m_shell, this, m_collection.table(), described,
+                    [this, titleColumn](int row) { openSearchHit(titleColumn, row); });
 }
 
 void CollectionPageKit::openSearchHit(int titleColumn, int row) {
